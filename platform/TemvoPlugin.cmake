@@ -1,0 +1,62 @@
+# Helpers that every plug-in directory uses: GLSL joining and the plug-in library itself.
+
+set(TEMVO_SHADER_DIR ${CMAKE_SOURCE_DIR}/shaders)
+set(TEMVO_EXPORTS_MAP ${CMAKE_SOURCE_DIR}/platform/exports.map)
+set(TEMVO_GLSL_CHECK ${CMAKE_SOURCE_DIR}/scripts/check-glsl)
+set(TEMVO_PLUGIN_DIR ${CMAKE_BINARY_DIR}/plugins)
+set(TEMVO_TEST_PLUGIN_DIR ${CMAKE_BINARY_DIR}/test-plugins)
+file(GLOB TEMVO_SHARED_GLSL CONFIGURE_DEPENDS ${TEMVO_SHADER_DIR}/*.glsl)
+
+# temvo_join_glsl(<header> <glsl-dir> [SOURCE <cpp>] PROGRAMS <file>...)
+# Joins each program file with the shared GLSL it includes into a C++ constant glsl::<name>.
+function(temvo_join_glsl header glslDir)
+  cmake_parse_arguments(J "" "SOURCE" "PROGRAMS" ${ARGN})
+  set(outputs ${header})
+  set(sourceArgs)
+  if(J_SOURCE)
+    list(APPEND outputs ${J_SOURCE})
+    set(sourceArgs --source ${J_SOURCE})
+  endif()
+  set(entries)
+  foreach(file ${J_PROGRAMS})
+    get_filename_component(path ${file} ABSOLUTE)
+    list(APPEND entries ${path})
+  endforeach()
+  file(GLOB localGlsl CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.glsl)
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND glsl_join --header ${header} ${sourceArgs} --glsl-dir ${glslDir} -I ${TEMVO_SHADER_DIR} ${entries}
+    DEPENDS glsl_join ${entries} ${TEMVO_SHARED_GLSL} ${localGlsl}
+    COMMENT "Joining GLSL into ${header}"
+    VERBATIM)
+endfunction()
+
+# temvo_add_plugin(<Name> SOURCES <file>... [SHADERS <file>...] [LIBRARIES <lib>...] [TEST_ONLY])
+# Builds <Name>.so exporting only plugMain and SetLogCallback. Its programs are reachable as
+# glsl::<fileStem> through "Shaders.h"; every joined program is checked by the GLSL reference
+# compiler in the test suite.
+function(temvo_add_plugin name)
+  cmake_parse_arguments(P "TEST_ONLY" "" "SOURCES;SHADERS;LIBRARIES;DEFINITIONS" ${ARGN})
+  add_library(${name} SHARED ${P_SOURCES})
+  if(P_SHADERS)
+    set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name}.glsl)
+    temvo_join_glsl(${generated}/Shaders.h ${CMAKE_BINARY_DIR}/glsl/${name} PROGRAMS ${P_SHADERS})
+    target_sources(${name} PRIVATE ${generated}/Shaders.h)
+    target_include_directories(${name} PRIVATE ${generated})
+    if(NOT P_TEST_ONLY)
+      add_test(NAME glsl.${name} COMMAND ${TEMVO_GLSL_CHECK} ${CMAKE_BINARY_DIR}/glsl/${name})
+    endif()
+  endif()
+  target_compile_definitions(${name} PRIVATE ${P_DEFINITIONS})
+  target_link_libraries(${name} PRIVATE ${P_LIBRARIES} temvo_platform temvo_shaders)
+  target_link_options(${name} PRIVATE
+    -Wl,--version-script=${TEMVO_EXPORTS_MAP} -Wl,--no-undefined
+    -Wl,-u,plugMain -Wl,-u,SetLogCallback)
+  if(P_TEST_ONLY)
+    set(outputDir ${TEMVO_TEST_PLUGIN_DIR})
+  else()
+    set(outputDir ${TEMVO_PLUGIN_DIR})
+    set_property(GLOBAL APPEND PROPERTY TEMVO_PLUGINS ${name})
+  endif()
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${outputDir}
+    LINK_DEPENDS ${TEMVO_EXPORTS_MAP})
+endfunction()

@@ -1,0 +1,3 @@
+// vnoise: the name some effects use for valueNoise.
+#include "valueNoise.glsl"
+#define vnoise valueNoise

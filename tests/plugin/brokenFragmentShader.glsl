@@ -1,0 +1,7 @@
+#version 410 core
+#include "fragmentPrologue.glsl"
+#include "fragmentVaryings.glsl"
+
+void main() {
+  fragColor = undeclaredColour;
+}
