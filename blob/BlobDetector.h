@@ -2,6 +2,7 @@
 // threshold (or, inverted, not above it), largest first, capped in number.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,9 @@ class BlobDetector {
     int64_t sumX, sumY;
     int32_t count;
   };
+  struct GridCell {
+    int32_t x, y;
+  };
   struct ListedComponent {
     ComponentStats stats;
     int32_t id;
@@ -51,6 +55,6 @@ class BlobDetector {
 
   std::vector<uint8_t> cellMask;
   std::vector<int32_t> labels;
-  std::vector<int32_t> fillStack;
+  std::vector<GridCell> fillStack;
   std::vector<ListedComponent> listed;
 };

@@ -30,11 +30,12 @@ void DetectionGrid::readBackInputGrid(const FFGLTextureStruct& input) {
   GLint hostReadFbo = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &hostReadFbo);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, readbackFbo);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, input.Handle, 0);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, input.Handle,
+                         0);
   // Rows of Width x 4 bytes need no padding at the pack alignment of 4.
   framePixels.resize(static_cast<size_t>(input.Width) * input.Height * 4);
-  glReadPixels(0, 0, static_cast<GLsizei>(input.Width), static_cast<GLsizei>(input.Height), GL_RGBA,
-               GL_UNSIGNED_BYTE, framePixels.data());
+  glReadPixels(0, 0, static_cast<GLsizei>(input.Width), static_cast<GLsizei>(input.Height),
+               GL_RGBA, GL_UNSIGNED_BYTE, framePixels.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(hostReadFbo));
   sampleFrame(framePixels.data(), input.Width, input.Height);
 }
@@ -51,9 +52,15 @@ void DetectionGrid::sampleFrame(const uint8_t* pixels, uint32_t width, uint32_t 
   grid.resize(static_cast<size_t>(cols) * rows * 4);
   sampleColumns.resize(cols);
   for (int gx = 0; gx < cols; ++gx) sampleColumns[gx] = sampleCoordinate(gx, cols, width);
+  // Local copies, which the byte copies below cannot alias.
+  const uint32_t* frameColumns = sampleColumns.data();
+  const int columnCount = cols;
   uint8_t* cell = grid.data();
   for (int gy = 0; gy < rows; ++gy) {
-    const uint8_t* frameRow = pixels + static_cast<size_t>(sampleCoordinate(gy, rows, height)) * width * 4;
-    for (int gx = 0; gx < cols; ++gx, cell += 4) std::memcpy(cell, frameRow + sampleColumns[gx] * 4, 4);
+    const uint8_t* frameRow =
+        pixels + static_cast<size_t>(sampleCoordinate(gy, rows, height)) * width * 4;
+    for (int gx = 0; gx < columnCount; ++gx, cell += 4) {
+      std::memcpy(cell, frameRow + static_cast<size_t>(frameColumns[gx]) * 4, 4);
+    }
   }
 }

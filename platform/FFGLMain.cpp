@@ -50,6 +50,22 @@ float toFloat(uint32_t bits) {
 
 FFMixed fail() { return fromUInt(FF_FAIL); }
 
+// A call that answers with a text answers a failure with no text, so that no host can take
+// FF_FAIL for an address.
+FFMixed failureOf(uint32_t code) {
+  switch (code) {
+    case FF_GET_INFO:
+    case FF_GET_EXTENDED_INFO:
+    case FF_GET_PARAMETER_NAME:
+    case FF_GET_PARAMETER_DISPLAY:
+    case FF_GET_PLUGIN_SHORT_NAME:
+    case FF_GET_PARAMETER_ELEMENT_NAME:
+      return fromPointer(nullptr);
+    default:
+      return fail();
+  }
+}
+
 std::unique_ptr<CFFGLPlugin> construct() {
   const CFFGLPluginInfo* info = CFFGLPluginInfo::Get();
   CFFGLPlugin* plugin = nullptr;
@@ -307,10 +323,10 @@ __attribute__((visibility("default"))) FFMixed plugMain(uint32_t functionCode, F
                                                         void* instanceID) {
   try {
     if (!isInstanceCall(functionCode)) return globalCall(functionCode, inputValue);
-    if (!instanceID) return fail();
+    if (!instanceID) return failureOf(functionCode);
     return instanceCall(functionCode, inputValue, *static_cast<Instance*>(instanceID));
   } catch (...) {
-    return fail();
+    return failureOf(functionCode);
   }
 }
 

@@ -1,5 +1,6 @@
 // applyMirror(coord, mode, maxuv): folds a coordinate of the frame [0, maxuv] by a mirror mode:
-// 1 horizontal, 2 vertical, 3 both, 4 six-segment kaleidoscope, anything else unchanged.
+// 1 horizontal, 2 vertical, 3 both, 4 six-segment kaleidoscope (not on a frame without extent),
+// anything else unchanged.
 // The result is not clamped.
 #include "constants.glsl"
 
@@ -11,7 +12,9 @@ vec2 applyMirror(vec2 coord, int mode, vec2 maxuv) {
   if (mode == 2 || mode == 3) {
     if (coord.y > center.y) coord.y = maxuv.y - coord.y;
   }
-  if (mode == 4) {
+  // A frame without extent leaves nothing to fold around, and (coord - center) / center would
+  // divide by 0: the coordinate stays as it is.
+  if (mode == 4 && center.x > 0.0 && center.y > 0.0) {
     vec2 p = (coord - center) / center;
     float r = length(p);
     // At the centre every angle gives the same point; atan(0, 0) is undefined.

@@ -8,5 +8,10 @@ in vec2 uv;
 out vec4 fragColor;
 
 void main() {
-  fragColor = mix(texture(InputTexture, uv * MaxUV), texture(Texture, uv), Mix);
+  vec4 inputColour = texture(InputTexture, uv * MaxUV);
+  vec4 result = texture(Texture, uv);
+  // mix() as GLSL defines it, x * (1 - a) + y * a, written out and kept precise: drivers that
+  // compute mix as x + (y - x) * a miss y at a = 1 by a rounding step.
+  precise vec4 mixed = inputColour * (1.0 - Mix) + result * Mix;
+  fragColor = mixed;
 }

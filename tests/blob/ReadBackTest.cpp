@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "BlobDetector.h"
+#include "DetectionGrid.h"
+#include "host/GlContext.h"
+#include "host/GlObjects.h"
+#include "host/GlState.h"
+#include "host/Image.h"
+
+namespace {
+
+using temvo::host::HostBinding;
+using temvo::host::HostFramebuffer;
+using temvo::host::Image;
+using temvo::host::InputTexture;
+using temvo::host::Rgba;
+
+class ReadBackTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { context = std::make_unique<temvo::host::GlContext>(); }
+  static void TearDownTestSuite() { context.reset(); }
+
+  void SetUp() override {
+    host = std::make_unique<HostFramebuffer>(32, 32);
+    host->clear();
+    binding = temvo::host::currentBinding();
+    temvo::host::applyDefaultState(binding);
+    grid.InitGL();
+  }
+  void TearDown() override {
+    grid.DeInitGL();
+    host.reset();
+  }
+
+  static std::unique_ptr<temvo::host::GlContext> context;
+  std::unique_ptr<HostFramebuffer> host;
+  HostBinding binding;
+  DetectionGrid grid;
+};
+
+std::unique_ptr<temvo::host::GlContext> ReadBackTest::context;
+
+// Dark content with a bright spot in the lower-left corner and one pixel of every colour kept
+// apart, so that each sampled pixel can be told from its neighbours.
+Image content(int width, int height) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.at(x, y) = Rgba{uint8_t(x * 2), uint8_t(y * 2), uint8_t(x + y), 255};
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) image.at(x, y) = Rgba{255, 255, 255, 255};
+  return image;
+}
+
+TEST_F(ReadBackTest, GridHoldsTheSampledContent) {
+  struct Case {
+    int width, height, hardwareWidth, hardwareHeight;
+  };
+  for (const Case c : {Case{48, 40, 64, 64}, Case{57, 54, 57, 54}, Case{40, 30, 128, 32}}) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " in " << c.hardwareWidth
+                                    << "x" << c.hardwareHeight);
+    const Image image = content(c.width, c.height);
+    const InputTexture input(image, c.hardwareWidth, c.hardwareHeight);
+    temvo::host::applyDefaultState(binding);
+    grid.readBackInputGrid(input.ffgl());
+    EXPECT_EQ(temvo::host::checkDefaultState(binding), std::vector<std::string>{});
+
+    // The same grid as sampling the image on the processor: row 0 at the bottom, nothing of
+    // the padding.
+    DetectionGrid expected;
+    expected.sampleFrame(reinterpret_cast<const uint8_t*>(image.data()), uint32_t(c.width),
+                         uint32_t(c.height));
+    ASSERT_EQ(grid.gridCols(), expected.gridCols());
+    ASSERT_EQ(grid.gridRows(), expected.gridRows());
+    const size_t bytes = size_t(grid.gridCols()) * grid.gridRows() * 4;
+    EXPECT_EQ(std::vector<uint8_t>(grid.gridPixels(), grid.gridPixels() + bytes),
+              std::vector<uint8_t>(expected.gridPixels(), expected.gridPixels() + bytes));
+
+    // The spot lands in the low rows and columns.
+    BlobDetector detector;
+    std::vector<Blob> blobs;
+    detector.detectBlobs(grid.gridPixels(), grid.gridCols(), grid.gridRows(), 0.9f, 0.0f, 0.1f,
+                         0.5f, blobs);
+    ASSERT_EQ(blobs.size(), 1u);
+    EXPECT_EQ(blobs[0].x, 0.0f);
+    EXPECT_EQ(blobs[0].y, 0.0f);
+    EXPECT_LT(blobs[0].w, 0.2f);
+    EXPECT_LT(blobs[0].h, 0.2f);
+  }
+}
+
+TEST_F(ReadBackTest, InputWithoutPixelsReadsNothing) {
+  const InputTexture input(Image(8, 8, Rgba{255, 255, 255, 255}));
+  for (const auto& [width, height] : {std::pair<uint32_t, uint32_t>{0, 8}, {8, 0}, {0, 0}}) {
+    FFGLTextureStruct empty = input.ffgl();
+    empty.Width = width;
+    empty.Height = height;
+    grid.readBackInputGrid(empty);
+    EXPECT_EQ(grid.gridCols(), 0);
+    EXPECT_EQ(grid.gridRows(), 0);
+    EXPECT_EQ(temvo::host::checkDefaultState(binding), std::vector<std::string>{});
+  }
+}
+
+TEST_F(ReadBackTest, DeInitGLReleasesTheFramebufferOnce) {
+  const InputTexture input(content(16, 16));
+  const temvo::host::GlCensus before = temvo::host::takeGlCensus();
+  DetectionGrid other;
+  other.DeInitGL();  // before InitGL
+  other.InitGL();
+  other.readBackInputGrid(input.ffgl());
+  EXPECT_EQ(temvo::host::takeGlCensus().framebuffers, before.framebuffers + 1);
+  other.DeInitGL();
+  other.DeInitGL();
+  EXPECT_EQ(temvo::host::takeGlCensus(), before);
+  EXPECT_EQ(temvo::host::takeGlErrors(), std::vector<std::string>{});
+}
+
+}  // namespace

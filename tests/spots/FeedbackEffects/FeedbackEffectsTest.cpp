@@ -1,0 +1,386 @@
+// TemvoSpotEchoLoop and TemvoSpotTissue through plugMain: the two effects that carry an image or
+// a simulation state from frame to frame in a pair of offscreen targets. Most inputs sit in a
+// larger allocation and the host's viewport has the content's size, so a pass into the host
+// framebuffer that used the allocated size would show. Every call is checked for GL errors and
+// for the default state (viewport, texture units, alignment, clear colour ...).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/GlContext.h"
+#include "host/GlObjects.h"
+#include "host/GlState.h"
+#include "host/Image.h"
+#include "host/Patterns.h"
+#include "host/Plugin.h"
+
+namespace {
+
+using temvo::host::GlCensus;
+using temvo::host::Image;
+using temvo::host::InputTexture;
+using temvo::host::Instance;
+using temvo::host::Library;
+using temvo::host::Rgba;
+using temvo::host::maxChannelDifference;
+
+class GlEnvironment : public testing::Environment {
+ public:
+  void SetUp() override { context = std::make_unique<temvo::host::GlContext>(); }
+  void TearDown() override { context.reset(); }
+
+ private:
+  std::unique_ptr<temvo::host::GlContext> context;
+};
+
+std::string pluginPath(const std::string& name) {
+  return std::string(TEMVO_PLUGIN_DIR) + "/" + name + ".so";
+}
+
+Image opaque(Image image) {
+  temvo::host::setAlpha(image, 255);
+  return image;
+}
+
+// The colour scaled by the alpha, as a host hands over a translucent frame.
+Image premultiplied(Image image, uint8_t alpha) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      Rgba& p = image.at(x, y);
+      p = {static_cast<uint8_t>(p.r * alpha / 255), static_cast<uint8_t>(p.g * alpha / 255),
+           static_cast<uint8_t>(p.b * alpha / 255), alpha};
+    }
+  }
+  return image;
+}
+
+// A dark picture: no grid cell reaches a luminance of 0.4, so there is no blob.
+Image darkGradient(int width, int height, uint8_t alpha = 255) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      image.at(x, y) = {static_cast<uint8_t>(20 + 100 * x / width),
+                        static_cast<uint8_t>(10 + 60 * y / height), 70, alpha};
+    }
+  }
+  return image;
+}
+
+// Black with white squares of `side` pixels, lower-left corners at `corners`.
+Image whiteSquares(int width, int height, int side, const std::vector<std::pair<int, int>>& corners) {
+  Image image(width, height, Rgba{0, 0, 0, 255});
+  for (const auto& [left, bottom] : corners) {
+    for (int y = bottom; y < bottom + side; ++y) {
+      for (int x = left; x < left + side; ++x) image.at(x, y) = {255, 255, 255, 255};
+    }
+  }
+  return image;
+}
+
+// The image without its last column and top row: there the linear read of a padded input
+// reaches half a texel into the padding.
+Image inner(const Image& image) {
+  Image out(image.width() - 1, image.height() - 1);
+  for (int y = 0; y < out.height(); ++y) {
+    for (int x = 0; x < out.width(); ++x) out.at(x, y) = image.at(x, y);
+  }
+  return out;
+}
+
+struct Setting {
+  std::string name;
+  float value;
+};
+
+// One library, every call checked.
+class EffectTest : public testing::Test {
+ protected:
+  void open(const std::string& effect) { library = std::make_unique<Library>(pluginPath(effect)); }
+
+  void TearDown() override {
+    if (!library) return;
+    const std::vector<std::string> faults = library->takeFaults();
+    std::string text;
+    for (const std::string& fault : faults) text += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << "GL errors or state differences:" << text;
+  }
+
+  std::unique_ptr<Instance> instantiate(int width, int height,
+                                        const std::vector<Setting>& settings = {}) {
+    std::unique_ptr<Instance> instance = library->instantiate(width, height);
+    EXPECT_NE(instance, nullptr);
+    if (!instance) return nullptr;
+    for (const Setting& s : settings) EXPECT_EQ(instance->setParameter(s.name, s.value), FF_SUCCESS);
+    return instance;
+  }
+
+  static Image run(Instance& instance, const InputTexture& input, int frames) {
+    for (int i = 0; i < frames; ++i) EXPECT_EQ(instance.process(input), FF_SUCCESS);
+    return instance.output();
+  }
+
+  // The output of `frames` frames of one input, in an allocation of the given size (the
+  // content's size when 0), into a viewport of the content's size.
+  Image render(const Image& content, int frames, const std::vector<Setting>& settings = {},
+               int hardwareWidth = 0, int hardwareHeight = 0) {
+    const InputTexture input(content, hardwareWidth ? hardwareWidth : content.width(),
+                             hardwareHeight ? hardwareHeight : content.height());
+    std::unique_ptr<Instance> instance = instantiate(content.width(), content.height(), settings);
+    return instance ? run(*instance, input, frames) : Image();
+  }
+
+  std::unique_ptr<Library> library;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Both effects.
+
+class StatefulEffect : public EffectTest, public testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override { open(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Effects, StatefulEffect,
+                         testing::Values("TemvoSpotEchoLoop", "TemvoSpotTissue"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// After frames of the moving stage clip, a dark frame (no blob, so neither clock nor smoothing
+// matters) in another allocation finds the targets made again: the output is that of a fresh
+// instance. In the same allocation with only the content's size changed the state is kept.
+// Either way the number of live GL objects stays as it was, and teardown returns every one.
+TEST_P(StatefulEffect, NewAllocationStartsAfreshAndLeaksNothing) {
+  struct Case {
+    std::string what;
+    int width, height, hardwareWidth, hardwareHeight;
+    bool startsAfresh;
+  };
+  const Case cases[] = {
+      {"larger allocation", 64, 36, 96, 54, true},
+      {"smaller allocation", 64, 36, 66, 40, true},
+      {"smaller content, same allocation", 60, 30, 80, 48, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const InputTexture dark(darkGradient(c.width, c.height), c.hardwareWidth, c.hardwareHeight);
+
+    InputTexture stage(temvo::host::stageClip(64, 36, 0), 80, 48);
+    const Image fromScratch = run(*instantiate(64, 36), dark, 1);
+    const GlCensus beforeInstance = temvo::host::takeGlCensus();
+
+    std::unique_ptr<Instance> instance = instantiate(64, 36);
+    ASSERT_TRUE(instance);
+    for (int frame = 0; frame < 12; ++frame) {
+      stage.upload(temvo::host::stageClip(64, 36, frame));
+      EXPECT_EQ(instance->process(stage), FF_SUCCESS);
+    }
+    const GlCensus afterFirstFrames = temvo::host::takeGlCensus();
+
+    EXPECT_EQ(instance->process(dark), FF_SUCCESS);
+    EXPECT_EQ(instance->output() == fromScratch, c.startsAfresh);
+    EXPECT_EQ(instance->process(dark), FF_SUCCESS);
+    EXPECT_EQ(temvo::host::takeGlCensus(), afterFirstFrames)
+        << temvo::host::takeGlCensus().describe() << " after, " << afterFirstFrames.describe()
+        << " before";
+
+    instance.reset();
+    EXPECT_EQ(temvo::host::takeGlCensus(), beforeInstance);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TemvoSpotEchoLoop.
+
+class EchoLoop : public EffectTest {
+ protected:
+  void SetUp() override { open("TemvoSpotEchoLoop"); }
+};
+
+// An identity transform: scale 1, no turn, no blob (no cell is brighter than 1), no blur, no hue
+// turn, no decay. Half the input enters each frame, so the loop settles on the input.
+const std::vector<Setting> kStillLoop = {
+    {"Threshold", 1.0f}, {"Feedback", 0.5f}, {"Zoom", 0.5f},     {"Rotation", 0.0f},
+    {"Hue Shift", 0.0f}, {"Blur", 0.0f},     {"Bri Decay", 0.0f},
+};
+
+// "Blend" 0 shows the input exactly, alpha included, also from a padded allocation; "Feedback" 0
+// shows the input alone, through the straight colour and back (in its own allocation: a padded
+// frame is resampled onto the history's grid and back); at the defaults the feedback shows.
+TEST_F(EchoLoop, BlendZeroAndFeedbackZeroShowTheInput) {
+  struct Case {
+    std::vector<Setting> settings;
+    int hardwareWidth, hardwareHeight;
+    int maxDifference;  // from the input; -1: must differ
+  };
+  const Case cases[] = {
+      {{{"Blend", 0.0f}}, 80, 48, 0},
+      {{{"Feedback", 0.0f}}, 64, 36, 1},
+      {{}, 80, 48, -1},
+  };
+  const Image stage = premultiplied(temvo::host::stageClip(64, 36, 0), 200);
+  for (const Case& c : cases) {
+    const Image output = render(stage, 3, c.settings, c.hardwareWidth, c.hardwareHeight);
+    ASSERT_FALSE(output.empty());
+    if (c.maxDifference < 0) {
+      EXPECT_GT(maxChannelDifference(output, stage), 8);
+    } else {
+      EXPECT_LE(maxChannelDifference(output, stage), c.maxDifference);
+    }
+  }
+}
+
+// The history holds the frame over the whole target. On an input padded in its allocation the
+// still loop must settle on the input and stay there, not shrink toward the lower-left corner
+// frame after frame.
+TEST_F(EchoLoop, StillLoopSettlesOnAPaddedInput) {
+  const Image picture = temvo::host::gradient(60, 30);
+  const InputTexture input(picture, 80, 48);
+  std::unique_ptr<Instance> instance = instantiate(60, 30, kStillLoop);
+  ASSERT_TRUE(instance);
+  const Image settled = run(*instance, input, 24);
+  EXPECT_LE(maxChannelDifference(inner(settled), inner(picture)), 2);
+  EXPECT_LE(maxChannelDifference(run(*instance, input, 24), settled), 1);
+}
+
+// A blob whose centroid lies exactly on a pixel centre: 4 cells of a 16 x 16 grid (2 pixels
+// each) at columns 2, 2, 2, 3 and rows 5, 6, 7, 7 give the centroid (9/64, 25/64), the centre of
+// pixel (4, 12) of a 32 x 32 frame. With "Influence" 0 the blob weighs nothing there either, so
+// the output is the transform without blobs.
+TEST_F(EchoLoop, InfluenceZeroWeighsNothingEvenOnTheCentroid) {
+  const Image picture = whiteSquares(32, 32, 2, {{4, 10}, {4, 12}, {4, 14}, {6, 14}});
+  const std::vector<Setting> turning = {{"Zoom", 0.7f}, {"Rotation", 0.6f}};
+  auto with = [&](std::vector<Setting> extra) {
+    extra.insert(extra.begin(), turning.begin(), turning.end());
+    return render(picture, 4, extra);
+  };
+  const Image withoutBlobs = with({{"Influence", 0.0f}, {"Threshold", 1.0f}});
+  EXPECT_EQ(with({{"Influence", 0.0f}}), withoutBlobs);
+  EXPECT_NE(with({{"Influence", 0.4f}}), withoutBlobs) << "the blob steers at a non-zero radius";
+}
+
+// The still loop with a mirror settles where each pixel holds half its own input and half the
+// input at its folded position (the fold lands where nothing folds further). A gradient is
+// asymmetric in both directions, so each fold shows.
+TEST_F(EchoLoop, MirrorFoldsTheFedBackImage) {
+  constexpr int kW = 48, kH = 32;
+  using Fold = std::function<std::pair<int, int>(int, int)>;
+  auto horizontal = [](int x) { return x >= kW / 2 ? kW - 1 - x : x; };
+  auto vertical = [](int y) { return y >= kH / 2 ? kH - 1 - y : y; };
+  struct Case {
+    std::string mode;
+    float value;
+    Fold fold;
+  };
+  const Case cases[] = {
+      {"None", 0.0f, [](int x, int y) { return std::pair{x, y}; }},
+      {"Horizontal", 1.0f, [&](int x, int y) { return std::pair{horizontal(x), y}; }},
+      {"Vertical", 2.0f, [&](int x, int y) { return std::pair{x, vertical(y)}; }},
+      {"Quad", 2.6f, [&](int x, int y) { return std::pair{horizontal(x), vertical(y)}; }},
+  };
+  const Image picture = temvo::host::gradient(kW, kH);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    std::vector<Setting> settings = kStillLoop;
+    settings.push_back({"Mirror", c.value});
+    const Image output = render(picture, 20, settings);
+    ASSERT_FALSE(output.empty());
+    Image expected(kW, kH);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        const auto [fx, fy] = c.fold(x, y);
+        const Rgba& own = picture.at(x, y);
+        const Rgba& folded = picture.at(fx, fy);
+        auto half = [](int a, int b) { return static_cast<uint8_t>((a + b + 1) / 2); };
+        expected.at(x, y) = {half(own.r, folded.r), half(own.g, folded.g), half(own.b, folded.b), 255};
+      }
+    }
+    EXPECT_LE(maxChannelDifference(output, expected), 2);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TemvoSpotTissue.
+
+class Tissue : public EffectTest {
+ protected:
+  void SetUp() override { open("TemvoSpotTissue"); }
+};
+
+// Without blobs chemical B stays 0 and no pulse shows: the input's colour, opaque. "Blend" 0
+// gives the same over a picture full of blobs, which the default blend does change.
+TEST_F(Tissue, NoBlobOrBlendZeroShowsTheInputOpaque) {
+  struct Case {
+    Image picture;
+    std::vector<Setting> settings;
+    bool inputShows;
+  };
+  const Case cases[] = {
+      {darkGradient(64, 36, 160), {}, true},
+      {premultiplied(temvo::host::stageClip(64, 36, 0), 200), {{"Blend", 0.0f}}, true},
+      {premultiplied(temvo::host::stageClip(64, 36, 0), 200), {}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(render(c.picture, 3, c.settings, 80, 48) == opaque(c.picture), c.inputShows);
+  }
+}
+
+// The sizes of the live half-float RGBA textures: the state targets.
+std::vector<std::pair<int, int>> halfFloatTextureSizes() {
+  std::vector<std::pair<int, int>> sizes;
+  for (GLuint name = 1; name <= temvo::host::kCensusNames; ++name) {
+    if (!glIsTexture(name)) continue;
+    GLint width = 0, height = 0, format = 0;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    if (format == GL_RGBA16F) sizes.emplace_back(width, height);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return sizes;
+}
+
+// The state lives at half the allocated size, rounded down, and follows a change of allocation.
+TEST_F(Tissue, StateIsHalfTheAllocatedSize) {
+  struct Case {
+    int hardwareWidth, hardwareHeight, stateWidth, stateHeight;
+  };
+  const Case cases[] = {{1921, 1081, 960, 540}, {161, 91, 80, 45}, {160, 90, 80, 45}};
+  const Image picture = temvo::host::stageClip(160, 90, 0);
+  std::unique_ptr<Instance> instance = instantiate(160, 90);
+  ASSERT_TRUE(instance);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hardwareWidth) + "x" + std::to_string(c.hardwareHeight));
+    const InputTexture input(picture, c.hardwareWidth, c.hardwareHeight);
+    EXPECT_EQ(instance->process(input), FF_SUCCESS);
+    const std::pair<int, int> state{c.stateWidth, c.stateHeight};
+    EXPECT_EQ(halfFloatTextureSizes(), (std::vector<std::pair<int, int>>{state, state}));
+  }
+}
+
+// A large blob present for some frames seeds chemical B enough to sustain itself: after the blob
+// has gone the pattern stays at the former centroid and keeps evolving.
+TEST_F(Tissue, BlobLeavesAPatternThatOutlivesIt) {
+  const Image dark = darkGradient(64, 36);
+  const InputTexture withBlob(whiteSquares(64, 36, 16, {{8, 8}}), 80, 48);
+  const InputTexture withoutBlob(dark, 80, 48);
+  std::unique_ptr<Instance> instance = instantiate(64, 36);
+  ASSERT_TRUE(instance);
+  run(*instance, withBlob, 40);
+  const Image gone = run(*instance, withoutBlob, 10);
+  const Image later = run(*instance, withoutBlob, 10);
+  EXPECT_NE(later.at(16, 16), dark.at(16, 16)) << "the pattern at the former centroid";
+  EXPECT_NE(later, gone) << "the pattern keeps evolving";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  testing::AddGlobalTestEnvironment(new GlEnvironment);
+  return RUN_ALL_TESTS();
+}
