@@ -53,8 +53,8 @@ class BlobDetector {
                                     int rows, int seedX, int seedY, int32_t label);
   void listInAreaOrder(const ComponentStats& stats, int32_t id, size_t maxListed);
 
-  std::vector<uint8_t> cellMask;
-  std::vector<int32_t> labels;
+  std::vector<uint8_t> cellMask;        // the luminance test when the caller keeps no mask
+  std::vector<int32_t> labels;          // per cell: 0 until labelled, then its component's label
   std::vector<GridCell> fillStack;
-  std::vector<ListedComponent> listed;
+  std::vector<ListedComponent> listed;  // this call's list, largest first, at most the cap
 };

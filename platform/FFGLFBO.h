@@ -10,7 +10,8 @@
 class FFGLFBO {
  public:
   // Makes the target (linear filtering, clamped to the edge); true only if it is complete.
-  // On failure whatever was made is freed. The GL bindings are left as they were.
+  // On failure whatever was made is freed. The framebuffer bindings and the viewport are left as
+  // they were; the 2-D texture of the active unit and the renderbuffer are unbound.
   bool Create(int width, int height, GLenum internalFormat);
   GLuint GetGLID() const { return framebuffer; }
   // Handle = the colour texture; Width = HardwareWidth, Height = HardwareHeight.

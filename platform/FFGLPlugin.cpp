@@ -1,5 +1,6 @@
 #include "FFGLPlugin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -62,6 +63,13 @@ MaxUVs GetMaxUV(const FFGLTextureStruct& texture) {
     return allocated == 0 ? 0.0f : static_cast<float>(size) / static_cast<float>(allocated);
   };
   return {share(texture.Width, texture.HardwareWidth), share(texture.Height, texture.HardwareHeight)};
+}
+
+float RoundOption(float value) { return std::trunc(value + 0.5f); }
+
+int OptionIndex(float value) {
+  constexpr float kIntLimit = 2147483520.0f;  // the largest float below 2^31
+  return static_cast<int>(std::clamp(RoundOption(value), -kIntLimit, kIntLimit));
 }
 
 float AdvanceClock(double& elapsedSeconds) {

@@ -55,5 +55,11 @@ struct MaxUVs {
 };
 MaxUVs GetMaxUV(const FFGLTextureStruct& texture);
 
+// An option value as a plug-in stores it: the integer part of value + 0.5.
+float RoundOption(float value);
+// The element index of an option value, int(value + 0.5); a value beyond the int range gives the
+// nearest int, so that the conversion is defined for every finite value.
+int OptionIndex(float value);
+
 // Advances a plug-in clock by one frame (1/60 s) and returns the shader time, wrapped at 100000 s.
 float AdvanceClock(double& elapsedSeconds);

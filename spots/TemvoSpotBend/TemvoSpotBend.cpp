@@ -1,6 +1,5 @@
 // TemvoSpotBend: bends the input around each detected blob as if the blob were a heavy mass,
 // with a chromatic split along the displacement and a glowing ring around every centroid.
-#include <cmath>
 
 #include "BlobFrame.h"
 #include "FFGLPlugin.h"
@@ -95,14 +94,14 @@ class TemvoSpotBend : public CFFGLPlugin {
     shader.Set("ChromaticSpread", chromatic * 0.3f);
     shader.Set("EventHorizonGlow", eventHorizon);
     shader.Set("GlowHue", glowHue);
-    shader.Set("DistortionMode", static_cast<int>(distortionMode + 0.5f));
+    shader.Set("DistortionMode", OptionIndex(distortionMode));
     shader.Set("BlendAmount", blend);
     quad.Draw();
     return FF_SUCCESS;
   }
 
   FFResult SetFloatParameter(unsigned int index, float value) override {
-    if (index == PID_DISTORTION_MODE) value = std::trunc(value + 0.5f);
+    if (index == PID_DISTORTION_MODE) value = RoundOption(value);
     float* member = FloatMember(index);
     if (!member) return FF_FAIL;
     *member = value;

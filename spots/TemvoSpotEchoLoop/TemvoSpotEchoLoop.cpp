@@ -1,7 +1,6 @@
 // TemvoSpotEchoLoop: video feedback whose vortex centres are the detected blobs. Each frame the
 // previous result is zoomed, turned, pulled, mirrored, blurred, hue-turned and darkened under the
 // live input into the target pair; a second pass mixes the new result with the input.
-#include <cmath>
 
 #include "BlobFrame.h"
 #include "FFGLPlugin.h"
@@ -110,7 +109,7 @@ class TemvoSpotEchoLoop : public CFFGLPlugin {
   }
 
   FFResult SetFloatParameter(unsigned int index, float value) override {
-    if (index == PID_MIRROR) value = std::trunc(value + 0.5f);
+    if (index == PID_MIRROR) value = RoundOption(value);
     float* member = FloatMember(index);
     if (!member) return FF_FAIL;
     *member = value;
@@ -142,7 +141,7 @@ class TemvoSpotEchoLoop : public CFFGLPlugin {
     feedbackShader.Set("BlurAmount", blur);
     feedbackShader.Set("InfluenceRadius", influence);
     feedbackShader.Set("BriDecay", briDecay);
-    feedbackShader.Set("MirrorMode", static_cast<int>(mirror + 0.5f));
+    feedbackShader.Set("MirrorMode", OptionIndex(mirror));
     quad.Draw();
   }
 

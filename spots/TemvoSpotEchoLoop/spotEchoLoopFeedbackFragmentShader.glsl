@@ -23,6 +23,7 @@ uniform int MirrorMode;
 #include "hsv2rgb.glsl"
 #include "rot2d.glsl"
 #include "applyMirror.glsl"
+#include "clampToFrame.glsl"
 
 // The history holds the frame over its whole area, so the input-space position q lies at
 // q / frame in it.
@@ -35,8 +36,9 @@ void main() {
   // then lies at 0 on that axis whatever it is divided by.
   vec2 frame = max(MaxUV, vec2(1.0e-6));
 
-  // 1. Input.
-  vec4 cIn = unpremultiplyInput(texture(InputTexture, uv));
+  // 1. Input, never blended with the texels beyond the frame.
+  vec2 inputSize = vec2(textureSize(InputTexture, 0));
+  vec4 cIn = unpremultiplyInput(texture(InputTexture, clampToFrame(uv, MaxUV, inputSize)));
 
   // 2.-3. Blob weights: a Gaussian of radius "Influence" x the frame's width around each blob.
   vec2 center = frame * 0.5;

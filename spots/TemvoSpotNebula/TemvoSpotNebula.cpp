@@ -103,7 +103,7 @@ class TemvoSpotNebula : public CFFGLPlugin {
     shader.Set("NebulaSpeed", nebulaSpeed);
     shader.Set("StarDensity", starDensity);
     shader.Set("StarBrightness", starBrightness);
-    shader.Set("ColorPalette", static_cast<int>(colorPalette + 0.5f));
+    shader.Set("ColorPalette", OptionIndex(colorPalette));
     shader.Set("EdgeGlowSize", edgeGlowSize);
     shader.Set("EdgeGlowBright", edgeGlowBright);
     shader.Set("BlendAmount", blend);
@@ -112,7 +112,7 @@ class TemvoSpotNebula : public CFFGLPlugin {
   }
 
   FFResult SetFloatParameter(unsigned int index, float value) override {
-    if (index == PID_COLOR_PALETTE) value = static_cast<float>(static_cast<int>(value + 0.5f));
+    if (index == PID_COLOR_PALETTE) value = RoundOption(value);
     float* member = FloatMember(index);
     if (!member) return FF_FAIL;
     *member = value;

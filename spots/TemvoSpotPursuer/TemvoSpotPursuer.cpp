@@ -39,12 +39,6 @@ constexpr OverlayColour kBaseColour{1.0f, 0.078f, 0.576f};
 
 bool isOn(float value) { return value >= 0.5f; }
 
-// "Box Style" is stored raw and rounded here; every value beyond the list draws the dashed box.
-int boxStyleIndex(float value) {
-  const float rounded = std::trunc(value + 0.5f);
-  return rounded >= 0.0f && rounded <= 3.0f ? static_cast<int>(rounded) : 3;
-}
-
 }  // namespace
 
 class TemvoSpotPursuer : public CFFGLPlugin {
@@ -176,7 +170,8 @@ class TemvoSpotPursuer : public CFFGLPlugin {
  private:
   // 9a. Box, crosshair and label of every blob, largest first; then the inset rectangles.
   void drawBlobs(const OverlayColour& colour) {
-    const int style = boxStyleIndex(boxStyle);
+    // "Box Style" is stored raw and rounded here.
+    const int style = OptionIndex(boxStyle);
     const LabelStyle label{customText, textSize * 0.016f + 0.004f, isOn(textBackground), colour};
     for (const Blob& blob : blobs) {
       overlay.setColor(colour.r, colour.g, colour.b, 1.0f);

@@ -4,7 +4,6 @@
 
 #include "BlobDetector.h"
 #include "DetectionGrid.h"
-#include "host/GlContext.h"
 #include "host/GlObjects.h"
 #include "host/GlState.h"
 #include "host/Image.h"
@@ -19,9 +18,6 @@ using temvo::host::Rgba;
 
 class ReadBackTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { context = std::make_unique<temvo::host::GlContext>(); }
-  static void TearDownTestSuite() { context.reset(); }
-
   void SetUp() override {
     host = std::make_unique<HostFramebuffer>(32, 32);
     host->clear();
@@ -34,13 +30,10 @@ class ReadBackTest : public testing::Test {
     host.reset();
   }
 
-  static std::unique_ptr<temvo::host::GlContext> context;
   std::unique_ptr<HostFramebuffer> host;
   HostBinding binding;
   DetectionGrid grid;
 };
-
-std::unique_ptr<temvo::host::GlContext> ReadBackTest::context;
 
 // Dark content with a bright spot in the lower-left corner and one pixel of every colour kept
 // apart, so that each sampled pixel can be told from its neighbours.

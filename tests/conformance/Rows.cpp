@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "TestSupport.h"
+
 namespace temvo::conformance {
 
 namespace {
@@ -33,8 +35,8 @@ std::vector<PluginRow> rowsThatInstantiate() { return rowsWhere(false); }
 std::vector<PluginRow> rowsThatFailToInstantiate() { return rowsWhere(true); }
 
 std::string libraryPath(const PluginRow& row) {
-  const std::string directory = row.built == Built::Plugin ? TEMVO_PLUGIN_DIR : TEMVO_TEST_PLUGIN_DIR;
-  return directory + "/" + row.library + ".so";
+  return row.built == Built::Plugin ? test::pluginPath(row.library)
+                                    : test::testPluginPath(row.library);
 }
 
 std::string rowName(const testing::TestParamInfo<PluginRow>& info) { return info.param.library; }

@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "Harness.h"
+#include "TestSupport.h"
 
 namespace temvo::conformance {
 namespace {
 
-const std::string kTestPlugin = std::string(TEMVO_TEST_PLUGIN_DIR) + "/TemvoTestPlugin.so";
+const std::string kTestPlugin = test::testPluginPath("TemvoTestPlugin");
 
 enum Parameter : uint32_t { kFlag, kPulse, kTintRed, kTintGreen, kTintBlue, kAmount, kOverdrive, kMode, kCaption };
 

@@ -15,7 +15,7 @@
 #include "SharedShaders.h"
 #include "TestShaders.h"
 #include "ffglex.h"
-#include "host/GlContext.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -362,9 +362,3 @@ TEST_F(GlslFunctions, CompositeGivesInputAtMixZeroAndFeedbackAtMixOne) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  temvo::host::GlContext context;
-  return RUN_ALL_TESTS();
-}

@@ -91,13 +91,13 @@ class TemvoTestPlugin : public CFFGLPlugin {
                static_cast<float>(input->HardwareHeight));
     shader.Set("Time", time);
     shader.Set("Tint", tintRed, tintGreen, tintBlue);
-    shader.Set("Mode", static_cast<int>(mode + 0.5f));
+    shader.Set("Mode", OptionIndex(mode));
     quad.Draw();
     return FF_SUCCESS;
   }
 
   FFResult SetFloatParameter(unsigned int index, float value) override {
-    if (index == PID_MODE) value = static_cast<float>(static_cast<int>(value + 0.5f));
+    if (index == PID_MODE) value = RoundOption(value);
     float* member = FloatMember(index);
     if (!member) return FF_FAIL;
     *member = value;

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/GlContext.h"
+#include "EffectTest.h"
 #include "host/GlObjects.h"
 #include "host/GlState.h"
 #include "host/Image.h"
@@ -28,114 +28,12 @@ using temvo::host::Instance;
 using temvo::host::Library;
 using temvo::host::Rgba;
 using temvo::host::maxChannelDifference;
-
-class GlEnvironment : public testing::Environment {
- public:
-  void SetUp() override { context = std::make_unique<temvo::host::GlContext>(); }
-  void TearDown() override { context.reset(); }
-
- private:
-  std::unique_ptr<temvo::host::GlContext> context;
-};
-
-std::string pluginPath(const std::string& name) {
-  return std::string(TEMVO_PLUGIN_DIR) + "/" + name + ".so";
-}
-
-Image opaque(Image image) {
-  temvo::host::setAlpha(image, 255);
-  return image;
-}
-
-// The colour scaled by the alpha, as a host hands over a translucent frame.
-Image premultiplied(Image image, uint8_t alpha) {
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      Rgba& p = image.at(x, y);
-      p = {static_cast<uint8_t>(p.r * alpha / 255), static_cast<uint8_t>(p.g * alpha / 255),
-           static_cast<uint8_t>(p.b * alpha / 255), alpha};
-    }
-  }
-  return image;
-}
-
-// A dark picture: no grid cell reaches a luminance of 0.4, so there is no blob.
-Image darkGradient(int width, int height, uint8_t alpha = 255) {
-  Image image(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      image.at(x, y) = {static_cast<uint8_t>(20 + 100 * x / width),
-                        static_cast<uint8_t>(10 + 60 * y / height), 70, alpha};
-    }
-  }
-  return image;
-}
-
-// Black with white squares of `side` pixels, lower-left corners at `corners`.
-Image whiteSquares(int width, int height, int side, const std::vector<std::pair<int, int>>& corners) {
-  Image image(width, height, Rgba{0, 0, 0, 255});
-  for (const auto& [left, bottom] : corners) {
-    for (int y = bottom; y < bottom + side; ++y) {
-      for (int x = left; x < left + side; ++x) image.at(x, y) = {255, 255, 255, 255};
-    }
-  }
-  return image;
-}
-
-// The image without its last column and top row: there the linear read of a padded input
-// reaches half a texel into the padding.
-Image inner(const Image& image) {
-  Image out(image.width() - 1, image.height() - 1);
-  for (int y = 0; y < out.height(); ++y) {
-    for (int x = 0; x < out.width(); ++x) out.at(x, y) = image.at(x, y);
-  }
-  return out;
-}
-
-struct Setting {
-  std::string name;
-  float value;
-};
-
-// One library, every call checked.
-class EffectTest : public testing::Test {
- protected:
-  void open(const std::string& effect) { library = std::make_unique<Library>(pluginPath(effect)); }
-
-  void TearDown() override {
-    if (!library) return;
-    const std::vector<std::string> faults = library->takeFaults();
-    std::string text;
-    for (const std::string& fault : faults) text += "\n  " + fault;
-    EXPECT_TRUE(faults.empty()) << "GL errors or state differences:" << text;
-  }
-
-  std::unique_ptr<Instance> instantiate(int width, int height,
-                                        const std::vector<Setting>& settings = {}) {
-    std::unique_ptr<Instance> instance = library->instantiate(width, height);
-    EXPECT_NE(instance, nullptr);
-    if (!instance) return nullptr;
-    for (const Setting& s : settings) EXPECT_EQ(instance->setParameter(s.name, s.value), FF_SUCCESS);
-    return instance;
-  }
-
-  static Image run(Instance& instance, const InputTexture& input, int frames) {
-    for (int i = 0; i < frames; ++i) EXPECT_EQ(instance.process(input), FF_SUCCESS);
-    return instance.output();
-  }
-
-  // The output of `frames` frames of one input, in an allocation of the given size (the
-  // content's size when 0), into a viewport of the content's size.
-  Image render(const Image& content, int frames, const std::vector<Setting>& settings = {},
-               int hardwareWidth = 0, int hardwareHeight = 0) {
-    const InputTexture input(content, hardwareWidth ? hardwareWidth : content.width(),
-                             hardwareHeight ? hardwareHeight : content.height());
-    std::unique_ptr<Instance> instance = instantiate(content.width(), content.height(), settings);
-    return instance ? run(*instance, input, frames) : Image();
-  }
-
-  std::unique_ptr<Library> library;
-};
+using temvo::test::EffectTest;
+using temvo::test::Setting;
+using temvo::test::darkGradient;
+using temvo::test::opaque;
+using temvo::test::premultiplied;
+using temvo::test::whiteSquares;
 
 // ---------------------------------------------------------------------------------------------
 // Both effects.
@@ -242,7 +140,7 @@ TEST_F(EchoLoop, StillLoopSettlesOnAPaddedInput) {
   std::unique_ptr<Instance> instance = instantiate(60, 30, kStillLoop);
   ASSERT_TRUE(instance);
   const Image settled = run(*instance, input, 24);
-  EXPECT_LE(maxChannelDifference(inner(settled), inner(picture)), 2);
+  EXPECT_LE(maxChannelDifference(settled, picture), 2);
   EXPECT_LE(maxChannelDifference(run(*instance, input, 24), settled), 1);
 }
 
@@ -378,9 +276,3 @@ TEST_F(Tissue, BlobLeavesAPatternThatOutlivesIt) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  testing::AddGlobalTestEnvironment(new GlEnvironment);
-  return RUN_ALL_TESTS();
-}

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/GlContext.h"
+#include "EffectTest.h"
 #include "host/GlObjects.h"
 #include "host/GlState.h"
 #include "host/Image.h"
@@ -24,88 +24,11 @@ using temvo::host::InputTexture;
 using temvo::host::Instance;
 using temvo::host::Library;
 using temvo::host::Rgba;
-
-class GlEnvironment : public testing::Environment {
- public:
-  void SetUp() override { context = std::make_unique<temvo::host::GlContext>(); }
-  void TearDown() override { context.reset(); }
-
- private:
-  std::unique_ptr<temvo::host::GlContext> context;
-};
-
-std::string pluginPath(const std::string& name) {
-  return std::string(TEMVO_PLUGIN_DIR) + "/" + name + ".so";
-}
-
-Image opaque(Image image) {
-  temvo::host::setAlpha(image, 255);
-  return image;
-}
-
-// A dark picture: no grid cell reaches a luminance of 0.4.
-Image darkGradient(int width, int height, uint8_t alpha) {
-  Image image(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      image.at(x, y) = {static_cast<uint8_t>(20 + 100 * x / width),
-                        static_cast<uint8_t>(10 + 60 * y / height), 70, alpha};
-    }
-  }
-  return image;
-}
-
-// Black with white squares of `side` pixels, lower-left corners at `corners`.
-Image whiteSquares(int width, int height, int side, const std::vector<std::pair<int, int>>& corners) {
-  Image image(width, height, Rgba{0, 0, 0, 255});
-  for (const auto& [left, bottom] : corners) {
-    for (int y = bottom; y < bottom + side; ++y) {
-      for (int x = left; x < left + side; ++x) image.at(x, y) = {255, 255, 255, 255};
-    }
-  }
-  return image;
-}
-
-struct Setting {
-  std::string name;
-  float value;
-};
-
-// One library, every call checked; an instance renders into a host framebuffer of its own size.
-class EffectTest : public testing::Test {
- protected:
-  void open(const std::string& effect) { library = std::make_unique<Library>(pluginPath(effect)); }
-
-  void TearDown() override {
-    if (!library) return;
-    const std::vector<std::string> faults = library->takeFaults();
-    std::string text;
-    for (const std::string& fault : faults) text += "\n  " + fault;
-    EXPECT_TRUE(faults.empty()) << "GL errors or state differences:" << text;
-  }
-
-  std::unique_ptr<Instance> instantiate(int width, int height,
-                                        const std::vector<Setting>& settings = {}) {
-    std::unique_ptr<Instance> instance = library->instantiate(width, height);
-    EXPECT_NE(instance, nullptr);
-    if (!instance) return nullptr;
-    for (const Setting& s : settings) EXPECT_EQ(instance->setParameter(s.name, s.value), FF_SUCCESS);
-    return instance;
-  }
-
-  // The output of `frames` frames of one input into a viewport of the input's size.
-  Image render(const Image& content, int frames, const std::vector<Setting>& settings = {},
-               int hardwareWidth = 0, int hardwareHeight = 0) {
-    const InputTexture input(content, hardwareWidth ? hardwareWidth : content.width(),
-                             hardwareHeight ? hardwareHeight : content.height());
-    std::unique_ptr<Instance> instance = instantiate(content.width(), content.height(), settings);
-    if (!instance) return Image();
-    for (int i = 0; i < frames; ++i) EXPECT_EQ(instance->process(input), FF_SUCCESS);
-    return instance->output();
-  }
-
-  std::unique_ptr<Library> library;
-};
+using temvo::test::EffectTest;
+using temvo::test::Setting;
+using temvo::test::darkGradient;
+using temvo::test::opaque;
+using temvo::test::whiteSquares;
 
 // The properties both effects share.
 class MaskEffect : public EffectTest, public testing::WithParamInterface<std::string> {
@@ -244,9 +167,3 @@ TEST_P(MaskEffect, InputSizeChangeReallocatesTheMask) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  testing::AddGlobalTestEnvironment(new GlEnvironment);
-  return RUN_ALL_TESTS();
-}

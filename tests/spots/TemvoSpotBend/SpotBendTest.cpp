@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "DetectionGrid.h"
-#include "host/GlContext.h"
+#include "TestSupport.h"
 #include "host/Patterns.h"
 #include "host/Plugin.h"
 
@@ -121,7 +121,7 @@ Image radialGrey() {
 class SpotBend : public testing::Test {
  protected:
   void SetUp() override {
-    library = std::make_unique<temvo::host::Library>(TEMVO_SPOTBEND_LIBRARY);
+    library = std::make_unique<temvo::host::Library>(temvo::test::pluginPath("TemvoSpotBend"));
   }
 
   void TearDown() override {
@@ -309,9 +309,3 @@ TEST_F(SpotBend, DisplacedReadsStayInsideTheFrame) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  temvo::host::GlContext context;
-  return RUN_ALL_TESTS();
-}

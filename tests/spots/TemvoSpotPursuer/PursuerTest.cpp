@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,7 +14,7 @@
 
 #include "BitmapFont.h"
 #include "DetectionGrid.h"
-#include "host/GlContext.h"
+#include "TestSupport.h"
 #include "host/Patterns.h"
 #include "host/Plugin.h"
 
@@ -119,7 +117,7 @@ int runThrough(const Image& image, int x, int y, bool alongRow) {
 class Pursuer : public testing::Test {
  protected:
   void SetUp() override {
-    library = std::make_unique<temvo::host::Library>(TEMVO_PURSUER_LIBRARY);
+    library = std::make_unique<temvo::host::Library>(temvo::test::pluginPath("TemvoSpotPursuer"));
     temvo::host::takeLogs();
   }
 
@@ -433,12 +431,3 @@ TEST_F(Pursuer, InputWithoutPixelsFindsNoBlob) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  bool forwardCompatible = false;
-  for (int i = 1; i < argc; ++i) forwardCompatible |= std::strcmp(argv[i], "--forward-compatible") == 0;
-  temvo::host::GlContext context(forwardCompatible);
-  std::cout << "GL: " << context.description() << std::endl;
-  return RUN_ALL_TESTS();
-}

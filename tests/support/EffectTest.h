@@ -1,0 +1,52 @@
+// A fixture for effect tests through plugMain: one plug-in library, every call of a case checked
+// for GL errors and for the default state, instances that render into a host framebuffer of the
+// content's size. And the pictures such tests feed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestSupport.h"
+#include "host/GlObjects.h"
+#include "host/Image.h"
+#include "host/Plugin.h"
+
+namespace temvo::test {
+
+// A parameter set by its display name.
+struct Setting {
+  std::string name;
+  float value;
+};
+
+class EffectTest : public testing::Test {
+ protected:
+  // Loads build/plugins/<effect>.so.
+  void open(const std::string& effect);
+  // Every GL error and state difference of the case fails it, one line each.
+  void TearDown() override;
+
+  std::unique_ptr<host::Instance> instantiate(int width, int height,
+                                              const std::vector<Setting>& settings = {});
+  // The output after `frames` frames of one input.
+  static host::Image run(host::Instance& instance, const host::InputTexture& input, int frames);
+  // The output of `frames` frames of one input, in an allocation of the given size (the
+  // content's size when 0), into a viewport of the content's size.
+  host::Image render(const host::Image& content, int frames,
+                     const std::vector<Setting>& settings = {}, int hardwareWidth = 0,
+                     int hardwareHeight = 0);
+
+  std::unique_ptr<host::Library> library;
+};
+
+// A dark picture: no grid cell reaches a luminance of 0.4, so there is no blob.
+host::Image darkGradient(int width, int height, uint8_t alpha = 255);
+// Black with white squares of `side` pixels, lower-left corners at `corners`.
+host::Image whiteSquares(int width, int height, int side,
+                         const std::vector<std::pair<int, int>>& corners);
+
+}  // namespace temvo::test
