@@ -90,9 +90,6 @@ bool initialiseGlew() {
     const bool ready =
         coreLoaded && (result == GLEW_OK || result == GLEW_ERROR_NO_GLX_DISPLAY);
     glewState = ready ? GlewState::Ready : GlewState::Failed;
-    if (ready)
-      while (glGetError() != GL_NO_ERROR) {
-      }
   }
   return glewState == GlewState::Ready;
 }
@@ -239,7 +236,7 @@ const ParamElementInfo* findElement(const CFFGLPlugin& plugin, const void* reque
 // Global calls, answered from the information record or from the prototype.
 FFMixed globalCall(uint32_t code, FFMixed input) {
   const CFFGLPluginInfo* info = CFFGLPluginInfo::Get();
-  if (!info) return fail();
+  if (!info) return failureOf(code);
   switch (code) {
     case FF_GET_INFO:
       return fromPointer(info->GetPluginInfo());
@@ -261,7 +258,7 @@ FFMixed globalCall(uint32_t code, FFMixed input) {
   }
 
   CFFGLPlugin* plugin = getPrototype();
-  if (!plugin) return fail();
+  if (!plugin) return failureOf(code);
   const ParamInfo* param = plugin->GetParamInfo(input.UIntValue);
   switch (code) {
     case FF_GET_NUM_PARAMETERS:

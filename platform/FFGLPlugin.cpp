@@ -1,6 +1,7 @@
 #include "FFGLPlugin.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -65,11 +66,17 @@ MaxUVs GetMaxUV(const FFGLTextureStruct& texture) {
   return {share(texture.Width, texture.HardwareWidth), share(texture.Height, texture.HardwareHeight)};
 }
 
-float RoundOption(float value) { return std::trunc(value + 0.5f); }
+namespace {
+// The integer part of value + 0.5. The sum is taken in double precision, where it keeps its
+// integer part for every float; in single precision 0.49999997 + 0.5 would round up to 1.
+double integerPartOfHalfUp(float value) { return std::trunc(static_cast<double>(value) + 0.5); }
+}  // namespace
+
+float RoundOption(float value) { return static_cast<float>(integerPartOfHalfUp(value)); }
 
 int OptionIndex(float value) {
-  constexpr float kIntLimit = 2147483520.0f;  // the largest float below 2^31
-  return static_cast<int>(std::clamp(RoundOption(value), -kIntLimit, kIntLimit));
+  return static_cast<int>(std::clamp(integerPartOfHalfUp(value), static_cast<double>(INT_MIN),
+                                     static_cast<double>(INT_MAX)));
 }
 
 float AdvanceClock(double& elapsedSeconds) {

@@ -16,8 +16,7 @@ void copyField(char* field, size_t size, const char* text) {
 CFFGLPluginInfo::CFFGLPluginInfo(FPCreateInstanceGL factory, const char* uniqueID,
                                  const char* name, uint32_t apiMajor, uint32_t apiMinor,
                                  uint32_t pluginMajor, uint32_t pluginMinor, uint32_t pluginType,
-                                 const char* description, const char* about,
-                                 uint32_t extendedDataSize, const void* extendedDataBlock)
+                                 const char* description, const char* about)
     : factory_(factory) {
   info_.APIMajorVersion = apiMajor;
   info_.APIMinorVersion = apiMinor;
@@ -28,8 +27,6 @@ CFFGLPluginInfo::CFFGLPluginInfo(FPCreateInstanceGL factory, const char* uniqueI
   extendedInfo_.PluginMinorVersion = pluginMinor;
   extendedInfo_.Description = description;
   extendedInfo_.About = about;
-  extendedInfo_.FreeFrameExtendedDataSize = extendedDataSize;
-  extendedInfo_.FreeFrameExtendedDataBlock = const_cast<void*>(extendedDataBlock);
   registeredInfo = this;
 }
 

@@ -19,8 +19,7 @@ class CFFGLPluginInfo {
  public:
   CFFGLPluginInfo(FPCreateInstanceGL factory, const char* uniqueID, const char* name,
                   uint32_t apiMajor, uint32_t apiMinor, uint32_t pluginMajor, uint32_t pluginMinor,
-                  uint32_t pluginType, const char* description, const char* about,
-                  uint32_t extendedDataSize = 0, const void* extendedDataBlock = nullptr);
+                  uint32_t pluginType, const char* description, const char* about);
 
   // The one record of this library; null until its constructor ran.
   static const CFFGLPluginInfo* Get();
@@ -32,5 +31,5 @@ class CFFGLPluginInfo {
  private:
   FPCreateInstanceGL factory_;
   PluginInfoStruct info_{};
-  PluginExtendedInfoStruct extendedInfo_{};
+  PluginExtendedInfoStruct extendedInfo_{};  // the extended-data block stays empty
 };

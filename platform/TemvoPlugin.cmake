@@ -30,10 +30,11 @@ function(temvo_join_glsl header glslDir)
     VERBATIM)
 endfunction()
 
-# temvo_add_plugin(<Name> SOURCES <file>... [SHADERS <file>...] [LIBRARIES <lib>...] [TEST_ONLY])
+# temvo_add_plugin(<Name> SOURCES <file>... [SHADERS <file>...] [LIBRARIES <lib>...]
+#                  [DEFINITIONS <def>...] [TEST_ONLY])
 # Builds <Name>.so exporting only plugMain and SetLogCallback. Its programs are reachable as
-# glsl::<fileStem> through "Shaders.h"; every joined program is checked by the GLSL reference
-# compiler in the test suite.
+# glsl::<fileStem> through "Shaders.h"; every joined program of a plug-in that is not TEST_ONLY
+# is checked by the GLSL reference compiler in the test suite.
 function(temvo_add_plugin name)
   cmake_parse_arguments(P "TEST_ONLY" "" "SOURCES;SHADERS;LIBRARIES;DEFINITIONS" ${ARGN})
   add_library(${name} SHARED ${P_SOURCES})
@@ -55,7 +56,6 @@ function(temvo_add_plugin name)
     set(outputDir ${TEMVO_TEST_PLUGIN_DIR})
   else()
     set(outputDir ${TEMVO_PLUGIN_DIR})
-    set_property(GLOBAL APPEND PROPERTY TEMVO_PLUGINS ${name})
   endif()
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${outputDir}
     LINK_DEPENDS ${TEMVO_EXPORTS_MAP})

@@ -32,6 +32,16 @@ void rectVertices(float x, float y, float w, float h, float* vertices) {
   std::copy(corners, corners + kRectFloats, vertices);
 }
 
+// The blob's box, kBoxPad wider on every side: left, bottom, right and top edges.
+struct PaddedBox {
+  float L, B, R, T;
+};
+
+PaddedBox paddedBox(const Blob& blob) {
+  return {blob.x - kBoxPad, blob.y - kBoxPad, (blob.x + blob.w) + kBoxPad,
+          (blob.y + blob.h) + kBoxPad};
+}
+
 // Writes the vertices to the start of the bound buffer and draws them as triangles.
 void drawTriangles(const float* vertices, int vertexCount) {
   glBufferSubData(GL_ARRAY_BUFFER, 0, vertexCount * 2 * sizeof(float), vertices);
@@ -124,17 +134,18 @@ void Overlay::drawFilledRect(float x, float y, float w, float h) {
   drawTriangles(vertices, 6);
 }
 
+void Overlay::drawOutline(float L, float B, float R, float T) {
+  drawLine(L, T, R, T);
+  drawLine(R, T, R, B);
+  drawLine(R, B, L, B);
+  drawLine(L, B, L, T);
+}
+
 void Overlay::drawBlobBox(const Blob& blob, int style) {
-  const float L = blob.x - kBoxPad;
-  const float B = blob.y - kBoxPad;
-  const float R = (blob.x + blob.w) + kBoxPad;
-  const float T = (blob.y + blob.h) + kBoxPad;
+  const auto [L, B, R, T] = paddedBox(blob);
   switch (style) {
     case 0:  // "Rectangle"
-      drawLine(L, T, R, T);
-      drawLine(R, T, R, B);
-      drawLine(R, B, L, B);
-      drawLine(L, B, L, T);
+      drawOutline(L, B, R, T);
       break;
     case 1: {  // "Corners"
       const float a = (R - L) * 0.25f;
@@ -187,14 +198,8 @@ void Overlay::drawCrosshair(float cx, float cy) {
 }
 
 void Overlay::drawInsetRect(const Blob& blob) {
-  const float L = (blob.x - kBoxPad) + 0.003f;
-  const float R = ((blob.x + blob.w) + kBoxPad) - 0.003f;
-  const float B = (blob.y - kBoxPad) + 0.003f;
-  const float T = ((blob.y + blob.h) + kBoxPad) - 0.003f;
-  drawLine(L, T, R, T);
-  drawLine(R, T, R, B);
-  drawLine(R, B, L, B);
-  drawLine(L, B, L, T);
+  const PaddedBox box = paddedBox(blob);
+  drawOutline(box.L + 0.003f, box.B + 0.003f, box.R - 0.003f, box.T - 0.003f);
 }
 
 void Overlay::drawBlobLabel(const Blob& blob, const LabelStyle& style) {
@@ -207,8 +212,9 @@ void Overlay::drawBlobLabel(const Blob& blob, const LabelStyle& style) {
     n = std::min(style.customText.size(), kLabelCapacity - 1);
     std::memcpy(text, style.customText.data(), n);
   }
-  const float lx = blob.x - kBoxPad;
-  const float ty = ((blob.h + blob.y) + kBoxPad) + 0.005f;
+  const PaddedBox box = paddedBox(blob);
+  const float lx = box.L;
+  const float ty = box.T + 0.005f;
   const float cw = style.charWidth;
   if (style.background) {
     const float pad = cw * 0.3f;

@@ -61,6 +61,9 @@ class Overlay {
   void drawGlyph(unsigned char character, float x, float y, float cw);
 
  private:
+  // The four sides of the rectangle from (L, B) to (R, T), starting with the top.
+  void drawOutline(float L, float B, float R, float T);
+
   FFGLShader overlayShader;
   GLuint overlayVao = 0;
   GLuint overlayVbo = 0;

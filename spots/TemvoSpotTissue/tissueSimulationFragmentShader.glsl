@@ -16,6 +16,13 @@ vec2 state(vec2 p) {
   return texture(StateTexture, p).rg;
 }
 
+// A chemical clamped to [0, 1]. Parameters far outside 0..1 can overflow a step to infinity and
+// then to NaN (infinity minus infinity), which clamp does not remove: a NaN would stay in the
+// state for good, so it counts as 0.
+float concentration(float x) {
+  return isnan(x) ? 0.0 : clamp(x, 0.0, 1.0);
+}
+
 void main() {
   // 1. The chemicals here.
   vec2 here = state(uv);
@@ -57,5 +64,5 @@ void main() {
   if (n > 0.999 && blobFeed > 0.01) newB = newB + 0.1;
 
   // 10. Both chemicals stay in [0, 1].
-  fragColor = vec4(clamp(newA, 0.0, 1.0), clamp(newB, 0.0, 1.0), 0.0, 1.0);
+  fragColor = vec4(concentration(newA), concentration(newB), 0.0, 1.0);
 }

@@ -43,7 +43,6 @@ class BlobFrame {
   void uploadBlobUniforms(const FFGLShader& shader) const;
 
   GLuint maskTexture() const { return maskTextureName; }
-  const std::vector<BlobCentroid>& smoothed() const { return smoothedBlobs; }
 
  private:
   void uploadBlobMask();

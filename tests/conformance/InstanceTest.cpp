@@ -63,7 +63,9 @@ TEST_P(Instances, StoreValuesAsTheRowSays) {
     struct Case {
       float value, rounded;
     };
-    for (const Case& c : {Case{0.25f, 0.0f}, Case{1.49f, 1.0f}, Case{1.5f, 2.0f}, Case{0.75f, 1.0f}}) {
+    // 0.49999997 + 0.5 rounds to 1 in single precision; its integer part is 0.
+    for (const Case& c : {Case{0.25f, 0.0f}, Case{1.49f, 1.0f}, Case{1.5f, 2.0f}, Case{0.75f, 1.0f},
+                          Case{0.49999997f, 0.0f}}) {
       if (!rounds && c.value > 1.0f) continue;  // raw stores are checked within the host range
       EXPECT_EQ(instance->setParameter(i, c.value), FF_SUCCESS) << c.value;
       EXPECT_EQ(instance->parameter(i), rounds ? c.rounded : c.value) << "stored " << c.value;

@@ -1,5 +1,6 @@
 // What only the test plug-in shows: the cut name, the parameter group, the clamped default,
-// display texts, the tinted output and the clock.
+// display texts, the tinted output, the clock and the order of Connect, Disconnect and DeInitGL;
+// and what a library shows whose factory makes nothing.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -128,6 +129,70 @@ TEST_F(TestPlugin, ClockMovesOnlyWithSuccessfulFrames) {
   expectGreyOfFrames(2);
   for (int frame = 3; frame <= 30; ++frame) ASSERT_EQ(instance->process(input), FF_SUCCESS);
   expectGreyOfFrames(30);
+}
+
+// Connect once before the first frame (and again only after a Disconnect), never for a failed
+// call; teardown disconnects, then de-initialises GL.
+TEST_F(TestPlugin, ConnectsBeforeTheFirstFrameAndDisconnectsAtTeardown) {
+  const std::string connect = "TemvoTestPlugin: Connect", disconnect = "TemvoTestPlugin: Disconnect",
+                    deInitGL = "TemvoTestPlugin: DeInitGL";
+  host::InputTexture input(stageFrame(0), kAllocWidth, kAllocHeight);
+  auto instance = library->instantiate(kAllocWidth, kAllocHeight);
+  ASSERT_NE(instance, nullptr);
+  host::takeLogs();
+  EXPECT_EQ(instance->process(nullptr), FF_FAIL);
+  EXPECT_EQ(host::takeLogs(), std::vector<std::string>{}) << "a null frame";
+  ASSERT_EQ(instance->process(input), FF_SUCCESS);
+  ASSERT_EQ(instance->process(input), FF_SUCCESS);
+  EXPECT_EQ(host::takeLogs(), std::vector<std::string>{connect}) << "two frames";
+  EXPECT_EQ(instance->call(FF_DISCONNECT, fromUInt(0)).UIntValue, FF_SUCCESS);
+  ASSERT_EQ(instance->process(input), FF_SUCCESS);
+  EXPECT_EQ(host::takeLogs(), (std::vector<std::string>{disconnect, connect})) << "a frame after FF_DISCONNECT";
+  EXPECT_EQ(instance->deinstantiate(), FF_SUCCESS);
+  EXPECT_EQ(host::takeLogs(), (std::vector<std::string>{disconnect, deInitGL})) << "teardown";
+
+  instance = library->instantiate(kAllocWidth, kAllocHeight);
+  ASSERT_NE(instance, nullptr);
+  host::takeLogs();
+  EXPECT_EQ(instance->deinstantiate(), FF_SUCCESS);
+  EXPECT_EQ(host::takeLogs(), std::vector<std::string>{deInitGL}) << "teardown of an instance never connected";
+}
+
+// A library whose factory makes nothing (the allocation failed): its identity still answers;
+// every call that needs the prototype or an instance fails, a call that answers a text with no
+// text, so that no host reads FF_FAIL as an address.
+TEST(LibraryWithoutInstances, FailsEveryCallThatNeedsOne) {
+  host::Library library(test::testPluginPath("TemvoTestPluginNoInstance"));
+  EXPECT_EQ(library.identity().id, "TZ99");
+  GetParameterElementStruct element{0, 0};
+  GetRangeStruct range{0, 0.0f, 0.0f};
+  struct Case {
+    uint32_t code;
+    FFMixed input;
+    bool answersText;
+  };
+  const Case cases[] = {
+      {FF_INITIALISE_V2, fromUInt(0), false},
+      {FF_GET_NUM_PARAMETERS, fromUInt(0), false},
+      {FF_GET_PARAMETER_NAME, fromUInt(0), true},
+      {FF_GET_PARAMETER_DEFAULT, fromUInt(0), false},
+      {FF_GET_PARAMETER_TYPE, fromUInt(0), false},
+      {FF_GET_PLUGIN_SHORT_NAME, fromUInt(0), true},
+      {FF_GET_PARAMETER_ELEMENT_NAME, fromPointer(&element), true},
+      {FF_GET_PARAMETER_ELEMENT_VALUE, fromPointer(&element), false},
+      {FF_GET_RANGE, fromPointer(&range), false},
+  };
+  for (const Case& c : cases) {
+    const FFMixed result = library.call(c.code, c.input);
+    if (c.answersText) {
+      EXPECT_EQ(result.PointerValue, nullptr) << host::functionName(c.code);
+    } else {
+      EXPECT_EQ(result.UIntValue, FF_FAIL) << host::functionName(c.code);
+    }
+  }
+  EXPECT_EQ(library.instantiate(kAllocWidth, kAllocHeight), nullptr);
+  const std::vector<std::string> faults = library.takeFaults();
+  EXPECT_TRUE(faults.empty()) << "GL errors or state differences:" << joined(faults);
 }
 
 }  // namespace

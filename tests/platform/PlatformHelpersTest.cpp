@@ -14,7 +14,9 @@ TEST(OptionValues, RoundOnStoreAndConvertToAnIndex) {
   const Case cases[] = {
       {0.0f, 0.0f, 0},         {1.49f, 1.0f, 1},         {1.5f, 2.0f, 2},
       {2.6f, 3.0f, 3},         {-0.4f, 0.0f, 0},         {-2.0f, -1.0f, -1},
-      {1e30f, 1e30f, INT_MAX - 127}, {-1e30f, -1e30f, -(INT_MAX - 127)},
+      // value + 0.5 rounds up to 1 and to 8388610 in float; its integer part is 0 and 8388609.
+      {0.49999997f, 0.0f, 0},  {8388609.0f, 8388609.0f, 8388609},
+      {1e30f, 1e30f, INT_MAX}, {-1e30f, -1e30f, INT_MIN},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

@@ -1,5 +1,7 @@
-// A plug-in that only the tests load: one parameter of each type, a clock, a shader pass.
-// Built twice; the Broken variant's fragment shader does not compile.
+// A plug-in that only the tests load: one parameter of each type, a clock, a shader pass, and a
+// log text for each of Connect, Disconnect and DeInitGL, so that the order in which the layer
+// drives them shows. Built three times: the Broken variant's fragment shader does not compile,
+// and the NoInstance variant's factory makes nothing, as when the allocation fails.
 #include <string>
 
 #include "FFGLPlugin.h"
@@ -70,6 +72,7 @@ class TemvoTestPlugin : public CFFGLPlugin {
   }
 
   FFResult DeInitGL() override {
+    LogToHost("TemvoTestPlugin: DeInitGL");
     shader.FreeGLResources();
     quad.Release();
     return FF_SUCCESS;
@@ -93,6 +96,16 @@ class TemvoTestPlugin : public CFFGLPlugin {
     shader.Set("Tint", tintRed, tintGreen, tintBlue);
     shader.Set("Mode", OptionIndex(mode));
     quad.Draw();
+    return FF_SUCCESS;
+  }
+
+  FFResult Connect() override {
+    LogToHost("TemvoTestPlugin: Connect");
+    return FF_SUCCESS;
+  }
+
+  FFResult Disconnect() override {
+    LogToHost("TemvoTestPlugin: Disconnect");
     return FF_SUCCESS;
   }
 
@@ -148,6 +161,17 @@ class TemvoTestPlugin : public CFFGLPlugin {
   double elapsedSeconds = 0.0;
 };
 
-static CFFGLPluginInfo pluginInfo(createInstance<TemvoTestPlugin>, "TZ99", "Temvo TestPlugins", 2,
-                                  1, 1, 2, FF_EFFECT, "Exercises the plug-in layer",
-                                  "Kestrelmoor Studios");
+namespace {
+#ifdef TEMVO_NO_INSTANCE
+FFResult createNoInstance(CFFGLPlugin** instance) {
+  *instance = nullptr;
+  return FF_FAIL;
+}
+const FPCreateInstanceGL factory = createNoInstance;
+#else
+const FPCreateInstanceGL factory = createInstance<TemvoTestPlugin>;
+#endif
+}  // namespace
+
+static CFFGLPluginInfo pluginInfo(factory, "TZ99", "Temvo TestPlugins", 2, 1, 1, 2, FF_EFFECT,
+                                  "Exercises the plug-in layer", "Kestrelmoor Studios");

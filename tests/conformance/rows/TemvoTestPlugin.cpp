@@ -27,7 +27,9 @@ const bool registered =
                            {"TemvoTestPlugin v1.0: InitGL starting...", "TemvoTestPlugin v1.0: InitGL SUCCESS"},
                            false)) &&
     registerRow(testPlugin("TemvoTestPluginBroken",
-                           {"TemvoTestPlugin v1.0: InitGL starting...", "TemvoTestPlugin: FAILED to compile shader!"},
+                           // InitGL's own DeInitGL, then the layer's.
+                           {"TemvoTestPlugin v1.0: InitGL starting...", "TemvoTestPlugin: FAILED to compile shader!",
+                            "TemvoTestPlugin: DeInitGL", "TemvoTestPlugin: DeInitGL"},
                            true));
 
 }  // namespace

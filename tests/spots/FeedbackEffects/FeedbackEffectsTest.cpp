@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "EffectTest.h"
+#include "ProgramUniforms.h"
 #include "host/GlObjects.h"
 #include "host/GlState.h"
 #include "host/Image.h"
@@ -25,10 +28,10 @@ using temvo::host::GlCensus;
 using temvo::host::Image;
 using temvo::host::InputTexture;
 using temvo::host::Instance;
-using temvo::host::Library;
 using temvo::host::Rgba;
 using temvo::host::maxChannelDifference;
 using temvo::test::EffectTest;
+using temvo::test::ProgramUniforms;
 using temvo::test::Setting;
 using temvo::test::darkGradient;
 using temvo::test::opaque;
@@ -89,6 +92,11 @@ TEST_P(StatefulEffect, NewAllocationStartsAfreshAndLeaksNothing) {
     EXPECT_EQ(temvo::host::takeGlCensus(), beforeInstance);
   }
 }
+
+// The uniform tests: one frame of 64 x 36 content holding one blob, in an 80 x 48 allocation.
+constexpr float kMaxU = 64.0f / 80.0f, kMaxV = 36.0f / 48.0f;
+const float kFirstTime = static_cast<float>(1.0 / 60.0);
+Image oneBlob() { return whiteSquares(64, 36, 16, {{8, 8}}); }
 
 // ---------------------------------------------------------------------------------------------
 // TemvoSpotEchoLoop.
@@ -200,6 +208,26 @@ TEST_F(EchoLoop, MirrorFoldsTheFedBackImage) {
   }
 }
 
+// Every uniform of both programs after a frame: the texture units, the frame, the one blob, and
+// each parameter raw ("Mirror" as its rounded index).
+TEST_F(EchoLoop, UniformsFollowTheParameters) {
+  const std::set<GLuint> before = temvo::test::livePrograms();
+  std::unique_ptr<Instance> instance = instantiate(
+      64, 36,
+      {{"Feedback", 0.61f}, {"Zoom", 0.42f}, {"Rotation", 0.23f}, {"Hue Shift", 0.17f}, {"Blur", 0.29f},
+       {"Influence", 0.31f}, {"Bri Decay", 0.07f}, {"Mirror", 2.6f}, {"Blend", 0.73f}});
+  ASSERT_TRUE(instance);
+  run(*instance, InputTexture(oneBlob(), 80, 48), 1);
+  std::vector<ProgramUniforms> expected = {
+      {{"InputTexture", {0}}, {"FeedbackTexture", {1}}, {"MaxUV", {kMaxU, kMaxV}}, {"BlobCount", {1}},
+       {"FeedbackAmount", {0.61f}}, {"Zoom", {0.42f}}, {"RotationSpeed", {0.23f}}, {"HueShift", {0.17f}},
+       {"BlurAmount", {0.29f}}, {"InfluenceRadius", {0.31f}}, {"BriDecay", {0.07f}}, {"MirrorMode", {3}}},
+      {{"Texture", {0}}, {"InputTexture", {1}}, {"MaxUV", {kMaxU, kMaxV}}, {"Mix", {0.73f}}},
+  };
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), expected);
+}
+
 // ---------------------------------------------------------------------------------------------
 // TemvoSpotTissue.
 
@@ -242,6 +270,44 @@ std::vector<std::pair<int, int>> halfFloatTextureSizes() {
   return sizes;
 }
 
+// Every value of the live half-float RGBA textures is finite.
+bool halfFloatTexturesAreFinite() {
+  bool finite = true;
+  std::vector<float> texels;
+  for (GLuint name = 1; name <= temvo::host::kCensusNames; ++name) {
+    if (!glIsTexture(name)) continue;
+    GLint width = 0, height = 0, format = 0;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    if (format != GL_RGBA16F) continue;
+    texels.resize(static_cast<size_t>(width) * height * 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_FLOAT, texels.data());
+    finite = finite && std::all_of(texels.begin(), texels.end(),
+                                   [](float v) { return std::isfinite(v); });
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return finite;
+}
+
+// Parameters far outside 0..1 overflow the simulation step; the state must stay finite, so that
+// the effect recovers once they are back in range.
+TEST_F(Tissue, AbsurdParametersLeaveNoNaNInTheState) {
+  const InputTexture withBlob(whiteSquares(64, 36, 16, {{8, 8}}), 80, 48);
+  std::unique_ptr<Instance> instance = instantiate(64, 36);
+  ASSERT_TRUE(instance);
+  run(*instance, withBlob, 10);
+  for (const char* name : {"Sim Speed", "Feed Rate", "Kill Rate"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(instance->setParameter(name, 3.0e38f), FF_SUCCESS);
+    run(*instance, withBlob, 2);
+    EXPECT_EQ(instance->setParameter(name, 0.5f), FF_SUCCESS);
+    run(*instance, withBlob, 1);
+    EXPECT_TRUE(halfFloatTexturesAreFinite());
+  }
+}
+
 // The state lives at half the allocated size, rounded down, and follows a change of allocation.
 TEST_F(Tissue, StateIsHalfTheAllocatedSize) {
   struct Case {
@@ -273,6 +339,28 @@ TEST_F(Tissue, BlobLeavesAPatternThatOutlivesIt) {
   const Image later = run(*instance, withoutBlob, 10);
   EXPECT_NE(later.at(16, 16), dark.at(16, 16)) << "the pattern at the former centroid";
   EXPECT_NE(later, gone) << "the pattern keeps evolving";
+}
+
+// Every uniform of both programs after a frame: the texture units, the state's texel of a 40 x 24
+// state, the clock, the one blob in both programs, and each parameter as it maps.
+TEST_F(Tissue, UniformsFollowTheParameters) {
+  const std::set<GLuint> before = temvo::test::livePrograms();
+  std::unique_ptr<Instance> instance = instantiate(
+      64, 36,
+      {{"Sim Speed", 0.61f}, {"Feed Rate", 0.42f}, {"Kill Rate", 0.23f}, {"Tendril Scale", 0.17f},
+       {"Pulse Speed", 0.29f}, {"Pulse Intensity", 0.31f}, {"Color Hue", 0.07f}, {"Blend", 0.73f}});
+  ASSERT_TRUE(instance);
+  run(*instance, InputTexture(oneBlob(), 80, 48), 1);
+  std::vector<ProgramUniforms> expected = {
+      {{"StateTexture", {0}}, {"TexelSize", {1.0f / 40.0f, 1.0f / 24.0f}}, {"Time", {kFirstTime}},
+       {"BlobCount", {1}}, {"SimSpeed", {0.61f * 1.5f + 0.5f}}, {"FeedRate", {0.42f * 0.06f + 0.02f}},
+       {"KillRate", {0.23f * 0.03f + 0.04f}}, {"TendrilScale", {0.17f * 2.5f + 0.5f}}},
+      {{"InputTexture", {0}}, {"SimTexture", {1}}, {"MaxUV", {kMaxU, kMaxV}}, {"Time", {kFirstTime}},
+       {"BlobCount", {1}}, {"PulseSpeed", {0.29f}}, {"PulseIntensity", {0.31f}}, {"ColorHue", {0.07f}},
+       {"BlendAmount", {0.73f}}},
+  };
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), expected);
 }
 
 }  // namespace

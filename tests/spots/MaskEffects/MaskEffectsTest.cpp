@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "EffectTest.h"
+#include "ProgramUniforms.h"
 #include "host/GlObjects.h"
 #include "host/GlState.h"
 #include "host/Image.h"
@@ -22,9 +24,9 @@ using temvo::host::GlCensus;
 using temvo::host::Image;
 using temvo::host::InputTexture;
 using temvo::host::Instance;
-using temvo::host::Library;
 using temvo::host::Rgba;
 using temvo::test::EffectTest;
+using temvo::test::ProgramUniforms;
 using temvo::test::Setting;
 using temvo::test::darkGradient;
 using temvo::test::opaque;
@@ -163,6 +165,43 @@ TEST_P(MaskEffect, InputSizeChangeReallocatesTheMask) {
     changing.reset();
     steady.reset();
     EXPECT_EQ(temvo::host::takeGlCensus(), beforeInstances);
+  }
+}
+
+// The uniforms after one frame of 64 x 36 content holding one blob, in an 80 x 48 allocation:
+// texture units, frame, clock, the one blob and each parameter as it maps ("Color Palette" as
+// its rounded index).
+TEST_P(MaskEffect, UniformsFollowTheParameters) {
+  struct Case {
+    std::string effect;
+    std::vector<Setting> settings;
+    ProgramUniforms own;
+  };
+  const Case cases[] = {
+      {"TemvoSpotNebula",
+       {{"Nebula Scale", 0.61f}, {"Nebula Speed", 0.42f}, {"Star Density", 0.23f}, {"Star Brightness", 0.17f},
+        {"Color Palette", 1.6f}, {"Edge Glow Size", 0.29f}, {"Edge Glow Bright", 0.31f}, {"Blend", 0.73f}},
+       {{"NebulaScale", {0.61f * 8.0f + 1.0f}}, {"NebulaSpeed", {0.42f}}, {"StarDensity", {0.23f}},
+        {"StarBrightness", {0.17f}}, {"ColorPalette", {2}}, {"EdgeGlowSize", {0.29f}}, {"EdgeGlowBright", {0.31f}}}},
+      {"TemvoSpotHalo",
+       {{"Fractal Power", 0.61f}, {"Fractal Scale", 0.42f}, {"Fractal Detail", 0.23f}, {"Aura Size", 0.17f},
+        {"Hue Offset", 0.29f}, {"Hue Spread", 0.31f}, {"Glow", 0.07f}, {"Blend", 0.73f}},
+       {{"FractalPower", {0.61f * 6.0f + 2.0f}}, {"FractalScale", {0.42f * 4.5f + 0.5f}},
+        {"FractalIters", {0.23f * 16.0f + 4.0f}}, {"AuraSize", {0.17f * 0.55f + 0.05f}}, {"HueOffset", {0.29f}},
+        {"HueSpread", {0.31f}}, {"GlowIntensity", {0.07f}}}},
+  };
+  for (const Case& c : cases) {
+    if (c.effect != GetParam()) continue;
+    ProgramUniforms expected = {
+        {"InputTexture", {0}}, {"MaskTexture", {1}}, {"MaxUV", {64.0f / 80.0f, 36.0f / 48.0f}},
+        {"Resolution", {80, 48}}, {"Time", {static_cast<float>(1.0 / 60.0)}}, {"BlobCount", {1}},
+        {"BlendAmount", {0.73f}}};
+    expected.insert(c.own.begin(), c.own.end());
+    const std::set<GLuint> before = temvo::test::livePrograms();
+    std::unique_ptr<Instance> instance = instantiate(64, 36, c.settings);
+    ASSERT_TRUE(instance);
+    run(*instance, InputTexture(whiteSquares(64, 36, 16, {{8, 8}}), 80, 48), 1);
+    EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<ProgramUniforms>{expected});
   }
 }
 

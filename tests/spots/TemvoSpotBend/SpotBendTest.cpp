@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "DetectionGrid.h"
-#include "TestSupport.h"
+#include "EffectTest.h"
+#include "ProgramUniforms.h"
 #include "host/Patterns.h"
 #include "host/Plugin.h"
 
@@ -21,11 +23,12 @@ namespace {
 using temvo::host::Image;
 using temvo::host::InputTexture;
 using temvo::host::Rgba;
+using temvo::test::EffectTest;
 
 constexpr int kWidth = 160, kHeight = 90;
 const char* const kModes[] = {"Gravity", "Swirl", "Pinch", "Bulge"};
 
-using Settings = std::vector<std::pair<std::string, float>>;
+using Settings = std::vector<temvo::test::Setting>;
 
 // The largest channel difference between a and b at any pixel; alpha only when asked.
 int colourDifference(const Image& a, const Image& b, bool withAlpha) {
@@ -118,31 +121,15 @@ Image radialGrey() {
   return image;
 }
 
-class SpotBend : public testing::Test {
+class SpotBend : public EffectTest {
  protected:
-  void SetUp() override {
-    library = std::make_unique<temvo::host::Library>(temvo::test::pluginPath("TemvoSpotBend"));
-  }
-
-  void TearDown() override {
-    std::string faults;
-    for (const std::string& fault : library->takeFaults()) faults += "\n  " + fault;
-    EXPECT_TRUE(faults.empty()) << "GL errors or state differences:" << faults;
-  }
+  void SetUp() override { open("TemvoSpotBend"); }
 
   // One frame of a fresh instance whose viewport is the content's size. The allocation may be
   // larger than the content (padded as the host pads it).
   Image render(const Image& content, const Settings& settings, int allocWidth = 0, int allocHeight = 0) {
-    auto instance = library->instantiate(content.width(), content.height());
-    EXPECT_NE(instance, nullptr);
-    if (!instance) return Image();
-    for (const auto& [name, value] : settings) EXPECT_EQ(instance->setParameter(name, value), FF_SUCCESS) << name;
-    InputTexture input(content, allocWidth ? allocWidth : content.width(), allocHeight ? allocHeight : content.height());
-    EXPECT_EQ(instance->process(input), FF_SUCCESS);
-    return instance->output();
+    return EffectTest::render(content, 1, settings, allocWidth, allocHeight);
   }
-
-  std::unique_ptr<temvo::host::Library> library;
 };
 
 // The white box of cells 20..28 x 10..17 of the 48 x 27 grid: its centroid is the frame's centre.
@@ -176,7 +163,7 @@ TEST_F(SpotBend, BlendZeroGivesTheInputColourWithAlphaOne) {
   temvo::host::setAlpha(content, 100);
   const Settings strongWarp = {{"Warp Strength", 1.0f}, {"Event Horizon", 1.0f}};
   Settings unblended = strongWarp;
-  unblended.emplace_back("Blend", 0.0f);
+  unblended.push_back({"Blend", 0.0f});
   Image expected = content;
   temvo::host::setAlpha(expected, 255);
   // A larger allocation than the frame, as in the other tests of the input's colour.
@@ -306,6 +293,24 @@ TEST_F(SpotBend, DisplacedReadsStayInsideTheFrame) {
                               kWidth, kHeight);
   EXPECT_LE(greyness(output), 1) << "magenta padding was read";
   EXPECT_GT(colourDifference(output, content, false), 40) << "the blob must warp";
+}
+
+// The uniforms after one frame of the centred box in a larger allocation: texture unit, frame,
+// the one blob and each parameter as it maps ("Distortion Mode" as its rounded index).
+TEST_F(SpotBend, UniformsFollowTheParameters) {
+  const std::set<GLuint> before = temvo::test::livePrograms();
+  std::unique_ptr<temvo::host::Instance> instance = instantiate(
+      kWidth, kHeight,
+      {{"Warp Strength", 0.61f}, {"Warp Radius", 0.42f}, {"Chromatic", 0.23f}, {"Event Horizon", 0.17f},
+       {"Glow Hue", 0.29f}, {"Distortion Mode", 1.6f}, {"Blend", 0.73f}});
+  ASSERT_TRUE(instance);
+  run(*instance, InputTexture(centredBox(), 200, 120), 1);
+  const temvo::test::ProgramUniforms expected = {
+      {"InputTexture", {0}}, {"MaxUV", {160.0f / 200.0f, 90.0f / 120.0f}}, {"Resolution", {200, 120}},
+      {"BlobCount", {1}}, {"WarpStrength", {0.61f * 2.0f}}, {"WarpRadius", {0.42f * 0.95f + 0.05f}},
+      {"ChromaticSpread", {0.23f * 0.3f}}, {"EventHorizonGlow", {0.17f}}, {"GlowHue", {0.29f}},
+      {"DistortionMode", {2}}, {"BlendAmount", {0.73f}}};
+  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<temvo::test::ProgramUniforms>{expected});
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(BitmapFont, GlyphsKeepTheLayout) {
     EXPECT_TRUE(anyLit(c, 0, kGlyphRows - 1)) << "every printable glyph but the space is drawn";
     EXPECT_EQ(glyphRow(c, 23) != 0, c == '@') << "row 23 is the at sign's alone";
   }
-  const std::string standing = "ABCDEFGHIJKLMNOPRSTUVWXYZ0123456789acemnorsuvwxz";
+  const std::string standing = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789acemnorsuvwxz";
   for (char c : standing) {
     SCOPED_TRACE(std::string("'") + c + "'");
     EXPECT_TRUE(anyLit(c, 4, 4) || anyLit(c, 8, 8)) << "tops on row 4, or row 8 for lower case";

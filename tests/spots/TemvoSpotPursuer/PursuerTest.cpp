@@ -333,7 +333,8 @@ TEST_F(Pursuer, NetworkLinesFadeWithTheDistance) {
       SCOPED_TRACE(std::string(p.name) + (opaque ? ", opaque input" : ", transparent input"));
       Image input = scene({p.a, p.b}, kBlack);
       if (!opaque) temvo::host::setAlpha(input, 0);
-      const Image output = render(input, {{"Show Blobs", 0.0f}, {"Show Network", 1.0f}});
+      // Switches are on from 0.5: 0.49 hides the blobs' figures, 0.5 shows the network.
+      const Image output = render(input, {{"Show Blobs", 0.49f}, {"Show Network", 0.5f}});
       const ExpectedBlob a = blobOf(p.a), b = blobOf(p.b);
       const int x = px((a.cx + b.cx) * 0.5f), y = py((a.cy + b.cy) * 0.5f);
       const Rgba background = opaque ? kBlack : Rgba{0, 0, 0, 0};
