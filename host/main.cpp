@@ -104,10 +104,10 @@ Options parseOptions(int argc, char** argv) {
     } else if (arg == "--frames") {
       o.frames = std::stoi(value());
     } else if (arg == "--write") {
-      const std::string spec = value();
-      const size_t colon = spec.find(':');
-      if (colon == std::string::npos) usage("expected K:path.png, got \"" + spec + "\"");
-      o.writes[std::stoi(spec.substr(0, colon))] = spec.substr(colon + 1);
+      const std::string request = value();
+      const size_t colon = request.find(':');
+      if (colon == std::string::npos) usage("expected K:path.png, got \"" + request + "\"");
+      o.writes[std::stoi(request.substr(0, colon))] = request.substr(colon + 1);
     } else if (arg == "--write-last") {
       o.writeLast = value();
     } else if (arg.rfind("--", 0) != 0 && o.library.empty()) {
