@@ -66,6 +66,8 @@ class Library {
   // during the call; by default the framebuffer and viewport current when the call begins.
   FFMixed call(uint32_t code, FFMixed input, void* instance = nullptr);
   FFMixed call(uint32_t code, FFMixed input, void* instance, const HostBinding& binding);
+  // The library's entry point itself, for measuring a call without the host's checks around it.
+  FFPlugMainFn plugMain() const { return plugMain_; }
   // Wall time of the last call including a glFinish after it.
   double lastCallSeconds() const { return lastCallSeconds_; }
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 
+#include "AllocationCount.h"
 #include "Harness.h"
 
 namespace temvo::conformance {
@@ -45,6 +46,23 @@ TEST_P(Instances, HoldTheRegisteredDefaults) {
       EXPECT_EQ(instance->parameter(i), p.defaultValue) << p.name;
     }
   }
+}
+
+// Once an input size has been seen, a frame of that size allocates nothing in the plug-in. The
+// frames are sent straight through plugMain, so that only the plug-in's allocations count.
+TEST_P(Instances, SteadyFramesAllocateNothing) {
+  host::InputTexture input(stageFrame(0), kAllocWidth, kAllocHeight);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(instance->process(input), FF_SUCCESS);
+  FFGLTextureStruct texture = input.ffgl();
+  FFGLTextureStruct* textures[] = {&texture};
+  ProcessOpenGLStruct frame{1, textures, instance->framebuffer().name()};
+  const FFPlugMainFn plugMain = library->plugMain();
+  const long before = allocationCount();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(plugMain(FF_PROCESS_OPENGL, fromPointer(&frame), instance->id()).UIntValue,
+              FF_SUCCESS);
+  }
+  EXPECT_EQ(allocationCount() - before, 0);
 }
 
 TEST_P(Instances, StoreValuesAsTheRowSays) {
