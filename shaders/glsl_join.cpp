@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -49,6 +48,18 @@ void writeIfChanged(const fs::path& path, const std::string& text) {
   out << text;
 }
 
+// The file name of a line `#include "name"` (spaces allowed around the tokens), else "".
+std::string includedName(const std::string& line) {
+  std::istringstream tokens(line);
+  std::string hash, directive, quoted, rest;
+  tokens >> hash;
+  if (hash == "#") tokens >> directive;
+  else if (hash.rfind('#', 0) == 0) directive = hash.substr(1);
+  if (directive != "include" || !(tokens >> quoted) || (tokens >> rest)) return "";
+  if (quoted.size() < 3 || quoted.front() != '"' || quoted.back() != '"') return "";
+  return quoted.substr(1, quoted.size() - 2);
+}
+
 class Joiner {
  public:
   explicit Joiner(std::vector<fs::path> includeDirs) : includeDirs_(std::move(includeDirs)) {}
@@ -70,15 +81,14 @@ class Joiner {
 
   void append(const fs::path& file, std::string& out) {
     if (!included_.insert(file).second) return;
-    static const std::regex includeLine(R"re(^\s*#\s*include\s+"([^"]+)"\s*$)re");
     std::istringstream lines(readFile(file));
     std::string line;
-    std::smatch match;
     while (std::getline(lines, line)) {
-      if (std::regex_match(line, match, includeLine))
-        append(resolve(file, match[1].str()), out);
-      else
+      const std::string name = includedName(line);
+      if (name.empty())
         out += line + '\n';
+      else
+        append(resolve(file, name), out);
     }
   }
 
