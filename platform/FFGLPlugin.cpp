@@ -66,6 +66,15 @@ MaxUVs GetMaxUV(const FFGLTextureStruct& texture) {
   return {share(texture.Width, texture.HardwareWidth), share(texture.Height, texture.HardwareHeight)};
 }
 
+void SetFrameUniforms(const FFGLShader& shader, const FFGLTextureStruct& input, float time) {
+  const MaxUVs maxUV = GetMaxUV(input);
+  shader.Set("InputTexture", 0);
+  shader.Set("MaxUV", maxUV.u, maxUV.v);
+  shader.Set("Resolution", static_cast<float>(input.HardwareWidth),
+             static_cast<float>(input.HardwareHeight));
+  shader.Set("Time", time);
+}
+
 namespace {
 // The integer part of value + 0.5. The sum is taken in double precision, where it keeps its
 // integer part for every float; in single precision 0.49999997 + 0.5 would round up to 1.

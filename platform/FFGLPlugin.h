@@ -9,6 +9,7 @@
 #include "FFGLLog.h"
 #include "FFGLPluginInfo.h"
 #include "FFGLPluginManager.h"
+#include "FFGLShader.h"
 
 class CFFGLPlugin : public CFFGLPluginManager {
  public:
@@ -54,6 +55,10 @@ struct MaxUVs {
   float u, v;
 };
 MaxUVs GetMaxUV(const FFGLTextureStruct& texture);
+
+// The uniforms every effect program with the common head reads, on the bound `shader`:
+// InputTexture = 0 (the input on unit 0), MaxUV, Resolution = the allocated size, and Time.
+void SetFrameUniforms(const FFGLShader& shader, const FFGLTextureStruct& input, float time);
 
 // An option value as a plug-in stores it: the integer part of value + 0.5.
 float RoundOption(float value);

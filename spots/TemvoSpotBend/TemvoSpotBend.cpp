@@ -82,12 +82,7 @@ class TemvoSpotBend : public CFFGLPlugin {
     ffglex::ScopedShaderBinding shaderBinding(shader.GetGLID());
     ffglex::ScopedSamplerActivation activateSampler(0);
     ffglex::Scoped2DTextureBinding textureBinding(input->Handle);
-    const MaxUVs maxUV = GetMaxUV(*input);
-    shader.Set("InputTexture", 0);
-    shader.Set("MaxUV", maxUV.u, maxUV.v);
-    shader.Set("Resolution", static_cast<float>(input->HardwareWidth),
-               static_cast<float>(input->HardwareHeight));
-    shader.Set("Time", time);
+    SetFrameUniforms(shader, *input, time);
     blobFrame.uploadBlobUniforms(shader);
     shader.Set("WarpStrength", warpStrength * 2.0f);
     shader.Set("WarpRadius", warpRadius * 0.95f + 0.05f);

@@ -83,13 +83,8 @@ class TemvoSpotHalo : public CFFGLPlugin {
     ffglex::ScopedSamplerActivation activateSampler(0);
     ffglex::Scoped2DTextureBinding inputBinding(input->Handle);
     ffglex::ScopedTextureOnUnit maskBinding(1, frame.maskTexture());
-    const MaxUVs maxUV = GetMaxUV(*input);
-    shader.Set("InputTexture", 0);
+    SetFrameUniforms(shader, *input, time);
     shader.Set("MaskTexture", 1);
-    shader.Set("MaxUV", maxUV.u, maxUV.v);
-    shader.Set("Resolution", static_cast<float>(input->HardwareWidth),
-               static_cast<float>(input->HardwareHeight));
-    shader.Set("Time", time);
     frame.uploadBlobUniforms(shader);
     shader.Set("FractalPower", fractalPower * 6.0f + 2.0f);
     shader.Set("FractalScale", fractalScale * 4.5f + 0.5f);

@@ -20,11 +20,7 @@ uniform float BlendAmount;
 #include "constants.glsl"
 #include "hsv2rgb.glsl"
 #include "alpha.glsl"
-
-// The cell mask at p: 1 inside the regions, 0 outside, about one grid cell of ramp between.
-float maskAt(vec2 p) {
-  return texture(MaskTexture, p).r;
-}
+#include "maskEdge.glsl"
 
 // z^n for the complex number z = x + iy; 0 for |z| < 1e-10, where the angle is undefined.
 vec2 cpow(vec2 z, float n) {
@@ -103,8 +99,7 @@ void main() {
 
   // 4. Mask edge glow, only while there are blobs.
   if (BlobCount > 0) {
-    float edge = abs(m - maskAt(uv + vec2(0.0, 0.005))) + abs(m - maskAt(uv - vec2(0.0, 0.005))) +
-                 abs(m - maskAt(uv - vec2(0.005, 0.0))) + abs(m - maskAt(uv + vec2(0.005, 0.0)));
+    float edge = maskEdge(uv, m, 0.005);
     if (edge > 0.01) {
       aura += hsv2rgb(vec3(HueOffset + Time * 0.02, 0.6, 1.0)) * edge * GlowIntensity * 3.0;
       auraA = max(auraA, edge * GlowIntensity);

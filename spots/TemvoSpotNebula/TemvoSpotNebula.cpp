@@ -91,13 +91,8 @@ class TemvoSpotNebula : public CFFGLPlugin {
     ffglex::ScopedSamplerActivation activateSampler(0);
     ffglex::Scoped2DTextureBinding inputBinding(input->Handle);
     ffglex::ScopedTextureOnUnit maskBinding(1, frame.maskTexture());
-    const MaxUVs maxUV = GetMaxUV(*input);
-    shader.Set("InputTexture", 0);
+    SetFrameUniforms(shader, *input, time);
     shader.Set("MaskTexture", 1);
-    shader.Set("MaxUV", maxUV.u, maxUV.v);
-    shader.Set("Resolution", static_cast<float>(input->HardwareWidth),
-               static_cast<float>(input->HardwareHeight));
-    shader.Set("Time", time);
     frame.uploadBlobUniforms(shader);
     shader.Set("NebulaScale", nebulaScale * 8.0f + 1.0f);
     shader.Set("NebulaSpeed", nebulaSpeed);

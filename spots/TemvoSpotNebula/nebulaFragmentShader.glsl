@@ -20,11 +20,7 @@ uniform float BlendAmount;
 #include "hash21.glsl"
 #include "fbm.glsl"
 #include "alpha.glsl"
-
-// The cell mask at p: 1 inside the regions, 0 outside, about one grid cell of ramp between.
-float maskAt(vec2 p) {
-  return texture(MaskTexture, p).r;
-}
+#include "maskEdge.glsl"
 
 // Colour of nebula density t (clamped to 0..1) along the palette's four stops.
 vec3 nebulaColor(float t, int palette) {
@@ -82,8 +78,7 @@ void main() {
 
   // 3. Edge: how much the mask changes a short step away in the four directions.
   float o = EdgeGlowSize * 0.02;
-  float edge = abs(m - maskAt(uv + vec2(0.0, o))) + abs(m - maskAt(uv - vec2(0.0, o))) +
-               abs(m - maskAt(uv - vec2(o, 0.0))) + abs(m - maskAt(uv + vec2(o, 0.0)));
+  float edge = maskEdge(uv, m, o);
 
   // 4. Parallax from the nearest blob; of equally near blobs the earlier one wins.
   vec2 offset = vec2(0.0);

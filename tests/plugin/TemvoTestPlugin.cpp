@@ -87,12 +87,7 @@ class TemvoTestPlugin : public CFFGLPlugin {
     ffglex::ScopedShaderBinding shaderBinding(shader.GetGLID());
     ffglex::ScopedSamplerActivation activateSampler(0);
     ffglex::Scoped2DTextureBinding textureBinding(input->Handle);
-    const MaxUVs maxUV = GetMaxUV(*input);
-    shader.Set("InputTexture", 0);
-    shader.Set("MaxUV", maxUV.u, maxUV.v);
-    shader.Set("Resolution", static_cast<float>(input->HardwareWidth),
-               static_cast<float>(input->HardwareHeight));
-    shader.Set("Time", time);
+    SetFrameUniforms(shader, *input, time);
     shader.Set("Tint", tintRed, tintGreen, tintBlue);
     shader.Set("Mode", OptionIndex(mode));
     quad.Draw();

@@ -254,9 +254,14 @@ TEST_F(Tissue, NoBlobOrBlendZeroShowsTheInputOpaque) {
   }
 }
 
-// The sizes of the live half-float RGBA textures: the state targets.
-std::vector<std::pair<int, int>> halfFloatTextureSizes() {
-  std::vector<std::pair<int, int>> sizes;
+// The live half-float RGBA textures: the state targets.
+struct StateTexture {
+  GLuint name;
+  int width, height;
+};
+
+std::vector<StateTexture> stateTextures() {
+  std::vector<StateTexture> textures;
   for (GLuint name = 1; name <= temvo::host::kCensusNames; ++name) {
     if (!glIsTexture(name)) continue;
     GLint width = 0, height = 0, format = 0;
@@ -264,31 +269,24 @@ std::vector<std::pair<int, int>> halfFloatTextureSizes() {
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
-    if (format == GL_RGBA16F) sizes.emplace_back(width, height);
+    if (format == GL_RGBA16F) textures.push_back({name, width, height});
   }
   glBindTexture(GL_TEXTURE_2D, 0);
-  return sizes;
+  return textures;
 }
 
-// Every value of the live half-float RGBA textures is finite.
-bool halfFloatTexturesAreFinite() {
-  bool finite = true;
+// Every value of the state textures is finite.
+bool stateIsFinite() {
   std::vector<float> texels;
-  for (GLuint name = 1; name <= temvo::host::kCensusNames; ++name) {
-    if (!glIsTexture(name)) continue;
-    GLint width = 0, height = 0, format = 0;
-    glBindTexture(GL_TEXTURE_2D, name);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
-    if (format != GL_RGBA16F) continue;
-    texels.resize(static_cast<size_t>(width) * height * 4);
+  for (const StateTexture& texture : stateTextures()) {
+    texels.resize(static_cast<size_t>(texture.width) * texture.height * 4);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_FLOAT, texels.data());
-    finite = finite && std::all_of(texels.begin(), texels.end(),
-                                   [](float v) { return std::isfinite(v); });
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (!std::all_of(texels.begin(), texels.end(), [](float v) { return std::isfinite(v); }))
+      return false;
   }
-  glBindTexture(GL_TEXTURE_2D, 0);
-  return finite;
+  return true;
 }
 
 // Parameters far outside 0..1 overflow the simulation step; the state must stay finite, so that
@@ -304,8 +302,15 @@ TEST_F(Tissue, AbsurdParametersLeaveNoNaNInTheState) {
     run(*instance, withBlob, 2);
     EXPECT_EQ(instance->setParameter(name, 0.5f), FF_SUCCESS);
     run(*instance, withBlob, 1);
-    EXPECT_TRUE(halfFloatTexturesAreFinite());
+    EXPECT_TRUE(stateIsFinite());
   }
+}
+
+// The sizes of the state textures.
+std::vector<std::pair<int, int>> stateTextureSizes() {
+  std::vector<std::pair<int, int>> sizes;
+  for (const StateTexture& texture : stateTextures()) sizes.emplace_back(texture.width, texture.height);
+  return sizes;
 }
 
 // The state lives at half the allocated size, rounded down, and follows a change of allocation.
@@ -322,7 +327,7 @@ TEST_F(Tissue, StateIsHalfTheAllocatedSize) {
     const InputTexture input(picture, c.hardwareWidth, c.hardwareHeight);
     EXPECT_EQ(instance->process(input), FF_SUCCESS);
     const std::pair<int, int> state{c.stateWidth, c.stateHeight};
-    EXPECT_EQ(halfFloatTextureSizes(), (std::vector<std::pair<int, int>>{state, state}));
+    EXPECT_EQ(stateTextureSizes(), (std::vector<std::pair<int, int>>{state, state}));
   }
 }
 
