@@ -43,10 +43,12 @@ void InputTexture::upload(const Image& content) {
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-HostFramebuffer::HostFramebuffer(int width, int height) : width_(width), height_(height) {
+HostFramebuffer::HostFramebuffer(int width, int height, HostFormat format)
+    : width_(width), height_(height) {
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, format == HostFormat::Rgba32F ? GL_RGBA32F : GL_RGBA8, width, height, 0,
+               GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -81,6 +83,14 @@ Image HostFramebuffer::read() const {
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   return image;
+}
+
+std::vector<float> HostFramebuffer::readFloats() const {
+  std::vector<float> values(static_cast<size_t>(width_) * height_ * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_FLOAT, values.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  return values;
 }
 
 }  // namespace temvo::host

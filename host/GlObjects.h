@@ -3,6 +3,8 @@
 
 #include <GL/glew.h>
 
+#include <vector>
+
 #include "FFGL.h"
 #include "host/Image.h"
 
@@ -32,10 +34,14 @@ class InputTexture {
   FFGLTextureStruct texture_{};
 };
 
-// A framebuffer with one RGBA8 texture of the viewport's size: the host's render target.
+// What the host renders into: 8-bit RGBA as hosts do, or 32-bit float RGBA, where a value
+// outside [0, 1] or a NaN that a plug-in writes stays visible.
+enum class HostFormat { Rgba8, Rgba32F };
+
+// A framebuffer with one texture of the viewport's size: the host's render target.
 class HostFramebuffer {
  public:
-  HostFramebuffer(int width, int height);
+  HostFramebuffer(int width, int height, HostFormat format = HostFormat::Rgba8);
   ~HostFramebuffer();
   HostFramebuffer(const HostFramebuffer&) = delete;
   HostFramebuffer& operator=(const HostFramebuffer&) = delete;
@@ -47,6 +53,8 @@ class HostFramebuffer {
   void clear() const;
   // The framebuffer's pixels, row 0 at the bottom.
   Image read() const;
+  // The same as floats, four per pixel: the values written, unclamped in an Rgba32F framebuffer.
+  std::vector<float> readFloats() const;
 
  private:
   int width_, height_;

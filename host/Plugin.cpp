@@ -218,14 +218,14 @@ uint32_t Library::parameterIndex(const std::string& name) {
 
 uint32_t Library::capability(uint32_t cap) { return call(FF_GET_PLUGIN_CAPS, fromUInt(cap)).UIntValue; }
 
-std::unique_ptr<Instance> Library::instantiate(int viewportWidth, int viewportHeight) {
-  auto instance = std::make_unique<Instance>(*this, viewportWidth, viewportHeight);
+std::unique_ptr<Instance> Library::instantiate(int viewportWidth, int viewportHeight, HostFormat format) {
+  auto instance = std::make_unique<Instance>(*this, viewportWidth, viewportHeight, format);
   if (!instance->valid()) return nullptr;
   return instance;
 }
 
-Instance::Instance(Library& library, int viewportWidth, int viewportHeight)
-    : library_(library), framebuffer_(viewportWidth, viewportHeight) {
+Instance::Instance(Library& library, int viewportWidth, int viewportHeight, HostFormat format)
+    : library_(library), framebuffer_(viewportWidth, viewportHeight, format) {
   const FFGLViewportStruct viewport{0, 0, static_cast<GLuintABI>(viewportWidth), static_cast<GLuintABI>(viewportHeight)};
   const FFMixed result = library_.call(FF_INSTANTIATE_GL, fromPointer(&viewport), nullptr, binding());
   if (result.UIntValue != FF_FAIL) id_ = result.PointerValue;

@@ -91,7 +91,8 @@ class Library {
   uint32_t capability(uint32_t cap);
 
   // FF_INSTANTIATE_GL with a viewport of this size; null when the plug-in answers FF_FAIL.
-  std::unique_ptr<Instance> instantiate(int viewportWidth, int viewportHeight);
+  std::unique_ptr<Instance> instantiate(int viewportWidth, int viewportHeight,
+                                        HostFormat format = HostFormat::Rgba8);
 
  private:
   void fault(const std::string& text);
@@ -109,7 +110,8 @@ class Library {
 class Instance {
  public:
   // FF_INSTANTIATE_GL; valid() tells whether the plug-in made an instance.
-  Instance(Library& library, int viewportWidth, int viewportHeight);
+  Instance(Library& library, int viewportWidth, int viewportHeight,
+           HostFormat format = HostFormat::Rgba8);
   // FF_DEINSTANTIATE_GL unless done already.
   ~Instance();
   Instance(const Instance&) = delete;
@@ -142,6 +144,8 @@ class Instance {
   // framebuffer().name()).
   FFResult process(ProcessOpenGLStruct* frame);
   Image output() const { return framebuffer_.read(); }
+  // RGBA floats, row 0 at the bottom; unclamped when the framebuffer is Rgba32F.
+  std::vector<float> outputFloats() const { return framebuffer_.readFloats(); }
 
   // Wall times of the successful frames (glFinish included) and their median.
   const std::vector<double>& frameSeconds() const { return frameSeconds_; }

@@ -60,3 +60,14 @@ function(temvo_add_plugin name)
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${outputDir}
     LINK_DEPENDS ${TEMVO_EXPORTS_MAP})
 endfunction()
+
+# temvo_add_subdirectories(<glob>): every directory below the current one that matches the glob
+# and has a CMakeLists.txt, in name order.
+function(temvo_add_subdirectories pattern)
+  file(GLOB dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+  foreach(dir ${dirs})
+    if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()

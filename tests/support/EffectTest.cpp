@@ -1,5 +1,8 @@
 #include "EffectTest.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace temvo::test {
 
 void EffectTest::open(const std::string& effect) {
@@ -15,8 +18,9 @@ void EffectTest::TearDown() {
 }
 
 std::unique_ptr<host::Instance> EffectTest::instantiate(int width, int height,
-                                                        const std::vector<Setting>& settings) {
-  std::unique_ptr<host::Instance> instance = library->instantiate(width, height);
+                                                        const std::vector<Setting>& settings,
+                                                        host::HostFormat format) {
+  std::unique_ptr<host::Instance> instance = library->instantiate(width, height, format);
   EXPECT_NE(instance, nullptr);
   if (!instance) return nullptr;
   for (const Setting& s : settings) EXPECT_EQ(instance->setParameter(s.name, s.value), FF_SUCCESS);
@@ -37,6 +41,10 @@ host::Image EffectTest::render(const host::Image& content, int frames,
   std::unique_ptr<host::Instance> instance =
       instantiate(content.width(), content.height(), settings);
   return instance ? run(*instance, input, frames) : host::Image();
+}
+
+bool allFinite(const std::vector<float>& values) {
+  return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
 }
 
 host::Image darkGradient(int width, int height, uint8_t alpha) {

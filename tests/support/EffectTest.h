@@ -31,7 +31,8 @@ class EffectTest : public testing::Test {
   void TearDown() override;
 
   std::unique_ptr<host::Instance> instantiate(int width, int height,
-                                              const std::vector<Setting>& settings = {});
+                                              const std::vector<Setting>& settings = {},
+                                              host::HostFormat format = host::HostFormat::Rgba8);
   // The output after `frames` frames of one input.
   static host::Image run(host::Instance& instance, const host::InputTexture& input, int frames);
   // The output of `frames` frames of one input, in an allocation of the given size (the
@@ -42,6 +43,9 @@ class EffectTest : public testing::Test {
 
   std::unique_ptr<host::Library> library;
 };
+
+// True when every value is a finite number (no NaN, no infinity).
+bool allFinite(const std::vector<float>& values);
 
 // A dark picture: no grid cell reaches a luminance of 0.4, so there is no blob.
 host::Image darkGradient(int width, int height, uint8_t alpha = 255);
