@@ -33,26 +33,27 @@ void testLuminance(const uint8_t* __restrict gridPixels, size_t cells, float thr
   }
 }
 
-// Column of the first cell of a mask row in [from, to) that is not `skipped`, or `to`. Mask cells
-// are 0 or 255, so eight cells at a time are skipped when their bytes all equal `skipped`.
-int firstCellOtherThan(uint8_t skipped, const uint8_t* maskRow, int from, int to) {
-  const uint64_t skippedCells = skipped * UINT64_C(0x0101010101010101);
-  for (; from + 8 <= to; from += 8) {
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "rowToBits reads the mask's first byte as the low byte of a word");
+
+// The cells of one mask row as bits, cell x at bit x % 64 of word x / 64, in `words` words: the
+// bits past the row's last cell are 0. Mask cells are 0 or 255, so eight cells at a time are
+// read and their top bits gathered.
+void rowToBits(const uint8_t* maskRow, int cols, int words, uint64_t* bits) {
+  std::fill(bits, bits + words, 0);
+  int x = 0;
+  for (; x + 8 <= cols; x += 8) {
     uint64_t cells;
-    std::memcpy(&cells, maskRow + from, 8);
-    if (cells != skippedCells) break;
+    std::memcpy(&cells, maskRow + x, 8);
+    // Byte i's top bit lands at bit 56 + i; no two products overlap or carry.
+    const uint64_t eight = ((cells & UINT64_C(0x8080808080808080)) *
+                            UINT64_C(0x0002040810204081)) >> 56;
+    bits[x / 64] |= eight << (x % 64);
   }
-  while (from < to && maskRow[from] == skipped) ++from;
-  return from;
+  for (; x < cols; ++x) bits[x / 64] |= uint64_t{maskRow[x] != 0} << (x % 64);
 }
 
-int firstSet(const uint8_t* maskRow, int from, int to) {
-  return firstCellOtherThan(0, maskRow, from, to);
-}
-
-int firstUnset(const uint8_t* maskRow, int from, int to) {
-  return firstCellOtherThan(255, maskRow, from, to);
-}
+int lowestBit(uint64_t bits) { return __builtin_ctzll(bits); }
 
 // Mean cell position along one axis as a fraction of the grid.
 float centroid(int64_t sum, int32_t count, int length) {
@@ -124,98 +125,154 @@ void BlobDetector::findComponents(const uint8_t* gridPixels, int gridCols, int g
   const uint8_t* mask = maskCells.data();
   testLuminance(gridPixels, cells, threshold, invert >= 0.5f, maskCells.data());
 
-  // Label the components in scan order, bottom row first. Each one goes through the size filter
-  // as soon as it is complete; the accepted ones are numbered and offered to the list, which
-  // keeps them in area order and cut to the cap. A fill labels whole runs of set cells within a
-  // row, so the scan looks at the first cell of each run only.
-  labels.resize(cells);
-  int32_t* cellLabels = labels.data();
-  std::fill(cellLabels, cellLabels + cells, 0);
-  // A labelled run of n cells pushes at most (n + 1) / 2 cells from each neighbour row, and every
-  // run is labelled once, so one fill never pushes more than two cells per grid cell.
-  fillStack.resize(2 * cells);
+  // Find the runs of set cells row by row, bottom row first, and join every run to the runs it
+  // touches in the row below. A component's first run in scan order stands for it and gathers
+  // its statistics, so the first runs, in scan order, are the components in discovery order.
+  // A row's bits have room for the bit past its last cell, where a run that reaches the end ends.
+  const int words = gridCols / 64 + 1;
+  rowBits.resize(2 * static_cast<size_t>(words));
+  uint64_t* below = rowBits.data();
+  uint64_t* row = below + words;
+  // A row of n cells holds at most n / 2 + 1 runs, and every join merges two components once.
+  const size_t maxRuns = static_cast<size_t>(gridRows) * (gridCols / 2 + 1);
+  runs.resize(maxRuns);
+  mergedStats.clear();
+  mergedStats.reserve(maxRuns);
+  rowFirstRun.resize(static_cast<size_t>(gridRows) + 1);
+  int32_t runCount = 0;
+  for (int y = 0; y < gridRows; ++y) {
+    rowToBits(mask + static_cast<size_t>(y) * gridCols, gridCols, words, row);
+    rowFirstRun[y] = runCount;
+    runCount = appendRuns(row, words, runCount);
+    if (y > 0) joinOverlaps(below, row, words, rowFirstRun[y - 1], rowFirstRun[y], y);
+    std::swap(below, row);
+  }
+  rowFirstRun[gridRows] = runCount;
+
+  // Each component goes through the size filter; the accepted ones are numbered and offered to
+  // the list, which keeps them in area order and cut to the cap. Once the list is full, a
+  // component no larger than its last entry stays out of it.
   listed.clear();
   listed.reserve(kListCapacity);
-  const int minCells = minCellsFor(minSize);
+  const int32_t minCells = minCellsFor(minSize);
   const size_t maxListed = static_cast<size_t>(maxBlobsFor(maxBlobs));
-  int32_t label = 1;
+  const Run* allRuns = runs.data();
+  const ComponentStats* joinedStats = mergedStats.data();
+  int32_t unlistedCount = 0;  // the largest count that cannot enter the list
   int32_t accepted = 0;
   for (int y = 0; y < gridRows; ++y) {
-    const uint8_t* maskRow = mask + static_cast<size_t>(y) * gridCols;
-    const int32_t* labelRow = cellLabels + static_cast<size_t>(y) * gridCols;
-    for (int x = firstSet(maskRow, 0, gridCols); x < gridCols;
-         x = firstSet(maskRow, firstUnset(maskRow, x, gridCols), gridCols)) {
-      if (labelRow[x] != 0) continue;
-      const ComponentStats stats =
-          floodFillComponent(mask, cellLabels, gridCols, gridRows, x, y, label);
-      ++label;
-      if (stats.count >= minCells) listInAreaOrder(stats, ++accepted, maxListed);
+    for (int32_t i = rowFirstRun[y]; i < rowFirstRun[y + 1]; ++i) {
+      const Run& run = allRuns[i];
+      if (run.parent != i) continue;
+      const int32_t count = run.merged < 0 ? run.end - run.start : joinedStats[run.merged].count;
+      if (count < minCells) continue;
+      ++accepted;
+      if (count <= unlistedCount) continue;
+      listInAreaOrder(statsOf(i, y), accepted, maxListed);
+      if (listed.size() == maxListed) unlistedCount = listed.back().stats.count;
     }
   }
 }
 
-// Works run by run, with an explicit last-in-first-out stack of cells. The seed, and every
-// popped cell that is still unlabelled, grows to the whole run of set cells around it in its row;
-// since only whole runs are ever labelled, that run is unlabelled throughout. The run is labelled
-// and counted at once, then the first cell of every run of set, unlabelled cells that touches it
-// in the row below and in the row above is pushed. A cell may be pushed twice (from below and
-// from above); it is labelled once.
-BlobDetector::ComponentStats BlobDetector::floodFillComponent(const uint8_t* cellMask,
-                                                              int32_t* labels, int columns,
-                                                              int rows, int seedX, int seedY,
-                                                              int32_t label) {
-  int32_t count = 0, minX = columns, minY = rows, maxX = 0, maxY = 0;
-  int64_t sumX = 0, sumY = 0;
-  GridCell* stack = fillStack.data();
-  size_t depth = 0;
-
-  const auto labelRun = [&](int x, int y) {
-    const uint8_t* maskRow = cellMask + static_cast<size_t>(y) * columns;
-    int left = x;
-    while (left > 0 && maskRow[left - 1] != 0) --left;
-    const int end = firstUnset(maskRow, x, columns);
-    std::fill(labels + static_cast<size_t>(y) * columns + left,
-              labels + static_cast<size_t>(y) * columns + end, label);
-
-    const int32_t length = end - left;
-    count += length;
-    sumX += static_cast<int64_t>(left + end - 1) * length / 2;
-    sumY += static_cast<int64_t>(y) * length;
-    minX = std::min(minX, left);
-    maxX = std::max(maxX, end - 1);
-    minY = std::min(minY, y);
-    maxY = std::max(maxY, y);
-
-    const auto pushRunsAlong = [&](int neighbourY) {
-      const uint8_t* neighbourMask = cellMask + static_cast<size_t>(neighbourY) * columns;
-      const int32_t* neighbourLabels = labels + static_cast<size_t>(neighbourY) * columns;
-      for (int i = firstSet(neighbourMask, left, end); i < end;
-           i = firstSet(neighbourMask, firstUnset(neighbourMask, i, end), end)) {
-        if (neighbourLabels[i] == 0) stack[depth++] = {i, neighbourY};
-      }
-    };
-    if (y > 0) pushRunsAlong(y - 1);
-    if (y < rows - 1) pushRunsAlong(y + 1);
-  };
-
-  labelRun(seedX, seedY);
-  while (depth > 0) {
-    const auto [x, y] = stack[--depth];
-    if (labels[static_cast<size_t>(y) * columns + x] == 0) labelRun(x, y);
+// A run starts at a set cell whose left neighbour is not set and ends at the first cell after
+// it that is not set.
+int32_t BlobDetector::appendRuns(const uint64_t* rowBits, int words, int32_t runCount) {
+  Run* rowRuns = runs.data();
+  int32_t started = runCount;
+  int32_t ended = runCount;
+  uint64_t leftCarry = 0;  // the last cell of the word before, as bit 0 of the next
+  for (int k = 0; k < words; ++k) {
+    const uint64_t set = rowBits[k];
+    const uint64_t leftSet = (set << 1) | leftCarry;
+    leftCarry = set >> 63;
+    for (uint64_t starts = set & ~leftSet; starts != 0; starts &= starts - 1) {
+      rowRuns[started] = {k * 64 + lowestBit(starts), 0, started, -1};
+      ++started;
+    }
+    for (uint64_t ends = ~set & leftSet; ends != 0; ends &= ends - 1) {
+      rowRuns[ended++].end = k * 64 + lowestBit(ends);
+    }
   }
-  return {minX, minY, maxX, maxY, sumX, sumY, count};
+  return started;
+}
+
+// Two runs of neighbouring rows touch where both rows hold set cells in the same columns; each
+// stretch of such columns lies within one run of each row.
+void BlobDetector::joinOverlaps(const uint64_t* belowBits, const uint64_t* rowBits, int words,
+                                int32_t belowRun, int32_t rowRun, int y) {
+  uint64_t leftCarry = 0;
+  for (int k = 0; k < words; ++k) {
+    const uint64_t both = belowBits[k] & rowBits[k];
+    const uint64_t leftBoth = (both << 1) | leftCarry;
+    leftCarry = both >> 63;
+    for (uint64_t starts = both & ~leftBoth; starts != 0; starts &= starts - 1) {
+      const int32_t x = k * 64 + lowestBit(starts);
+      while (runs[belowRun].end <= x) ++belowRun;
+      while (runs[rowRun].end <= x) ++rowRun;
+      join(belowRun, rowRun, y);
+    }
+  }
+}
+
+int32_t BlobDetector::firstRunOf(int32_t run) {
+  while (runs[run].parent != run) {
+    runs[run].parent = runs[runs[run].parent].parent;
+    run = runs[run].parent;
+  }
+  return run;
+}
+
+// Joins the components of a run of row y - 1 and a run of row y: the one whose first run comes
+// later joins the other, which takes over its cells. A component without joined statistics is a
+// single run, which is then the run given here, so its row is known.
+void BlobDetector::join(int32_t belowRun, int32_t rowRun, int y) {
+  int32_t first = firstRunOf(belowRun);
+  int32_t later = firstRunOf(rowRun);
+  if (first == later) return;
+  ComponentStats firstStats = statsOf(first, y - 1);
+  ComponentStats laterStats = statsOf(later, y);
+  if (later < first) {
+    std::swap(first, later);
+    std::swap(firstStats, laterStats);
+  }
+  Run& firstRun = runs[first];
+  if (firstRun.merged < 0) {
+    firstRun.merged = static_cast<int32_t>(mergedStats.size());
+    mergedStats.push_back(firstStats);
+  }
+  ComponentStats& stats = mergedStats[firstRun.merged];
+  stats.minX = std::min(stats.minX, laterStats.minX);
+  stats.minY = std::min(stats.minY, laterStats.minY);
+  stats.maxX = std::max(stats.maxX, laterStats.maxX);
+  stats.maxY = std::max(stats.maxY, laterStats.maxY);
+  stats.sumX += laterStats.sumX;
+  stats.sumY += laterStats.sumY;
+  stats.count += laterStats.count;
+  runs[later].parent = first;
+}
+
+// The statistics of a component from its first run: the joined statistics, or, while no other
+// run joined it, the cells of the run alone, which lies in row y.
+BlobDetector::ComponentStats BlobDetector::statsOf(int32_t firstRun, int y) const {
+  const Run& run = runs[firstRun];
+  if (run.merged >= 0) return mergedStats[run.merged];
+  const int32_t length = run.end - run.start;
+  return {run.start,
+          y,
+          run.end - 1,
+          y,
+          static_cast<int64_t>(run.start + run.end - 1) * length / 2,
+          static_cast<int64_t>(y) * length,
+          length};
 }
 
 // Keeps `listed` equal to the first maxListed entries of a stable sort, largest area first, of
-// every component offered so far. A blob's area is its cell count (or that count over the same
-// number of cells), exact in single precision below 2^24 cells, so comparing counts orders as
-// comparing areas; an entry goes behind every entry of equal area, which keeps the acceptance
-// order among equals.
+// every component offered so far; a full list is offered only components larger than its last
+// entry. A blob's area is its cell count (or that count over the same number of cells), exact in
+// single precision below 2^24 cells, so comparing counts orders as comparing areas; an entry goes
+// behind every entry of equal area, which keeps the acceptance order among equals.
 void BlobDetector::listInAreaOrder(const ComponentStats& stats, int32_t id, size_t maxListed) {
-  if (listed.size() == maxListed) {
-    if (stats.count <= listed.back().stats.count) return;
-    listed.pop_back();
-  }
+  if (listed.size() == maxListed) listed.pop_back();
   auto position = listed.end();
   while (position != listed.begin() && std::prev(position)->stats.count < stats.count) --position;
   listed.insert(position, {stats, id});

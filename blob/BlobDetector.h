@@ -38,8 +38,11 @@ class BlobDetector {
     int64_t sumX, sumY;
     int32_t count;
   };
-  struct GridCell {
-    int32_t x, y;
+  // A run of set cells in one grid row, columns [start, end).
+  struct Run {
+    int32_t start, end;
+    int32_t parent;  // an earlier run of the same component; the component's first run: itself
+    int32_t merged;  // the component's statistics in `mergedStats` once runs joined it, or -1
   };
   struct ListedComponent {
     ComponentStats stats;
@@ -49,12 +52,18 @@ class BlobDetector {
   // Labels the components and leaves the listed ones in `listed`, in list order.
   void findComponents(const uint8_t* gridPixels, int gridCols, int gridRows, float threshold,
                       float invert, float minSize, float maxBlobs, std::vector<uint8_t>* blobMask);
-  ComponentStats floodFillComponent(const uint8_t* cellMask, int32_t* labels, int columns,
-                                    int rows, int seedX, int seedY, int32_t label);
+  int32_t appendRuns(const uint64_t* rowBits, int words, int32_t runCount);
+  void joinOverlaps(const uint64_t* belowBits, const uint64_t* rowBits, int words,
+                    int32_t belowRun, int32_t rowRun, int y);
+  int32_t firstRunOf(int32_t run);
+  void join(int32_t belowRun, int32_t rowRun, int y);
+  ComponentStats statsOf(int32_t firstRun, int y) const;
   void listInAreaOrder(const ComponentStats& stats, int32_t id, size_t maxListed);
 
-  std::vector<uint8_t> cellMask;        // the luminance test when the caller keeps no mask
-  std::vector<int32_t> labels;          // per cell: 0 until labelled, then its component's label
-  std::vector<GridCell> fillStack;
-  std::vector<ListedComponent> listed;  // this call's list, largest first, at most the cap
+  std::vector<uint8_t> cellMask;         // the luminance test when the caller keeps no mask
+  std::vector<uint64_t> rowBits;         // the set cells of two rows, one bit per cell
+  std::vector<Run> runs;                 // every run of the grid in scan order
+  std::vector<int32_t> rowFirstRun;      // per row, its first run; then the number of runs
+  std::vector<ComponentStats> mergedStats;
+  std::vector<ListedComponent> listed;   // this call's list, largest first, at most the cap
 };

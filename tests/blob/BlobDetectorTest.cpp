@@ -403,6 +403,8 @@ TEST(BlobDetectorTest, MatchesTheSlowDetectorOnNoise) {
       {64, 48, 60, {0.4f, 1.0f, 0.25f, 0.3f}},
       {101, 67, 45, {0.4f, 0.0f, 0.1f, 0.0f}},
       {101, 67, 70, {0.4f, 0.0f, 1.0f, 1.0f}},
+      {130, 40, 59, {0.4f, 0.0f, 0.1f, 1.0f}},
+      {192, 30, 41, {0.4f, 1.0f, 0.2f, 1.0f}},
   };
   uint32_t random = 12345;
   for (const Case& c : cases) {
@@ -425,6 +427,56 @@ TEST(BlobDetectorTest, MatchesTheSlowDetectorOnNoise) {
       EXPECT_EQ(centroids[i].cx, expected[i].cx);
       EXPECT_EQ(centroids[i].cy, expected[i].cy);
       EXPECT_EQ(centroids[i].area, expected[i].area / float(c.cols * c.rows));
+    }
+  }
+}
+
+// Regular patterns on grids whose rows end just before, at and just after the 64-cell and
+// 128-cell marks: runs that cross those marks or reach the row's end, components that grow in
+// every row, and components found apart that meet further up.
+TEST(BlobDetectorTest, MatchesTheSlowDetectorOnPatterns) {
+  struct Pattern {
+    const char* name;
+    bool (*set)(int x, int y, int cols, int rows);
+  };
+  const Pattern patterns[] = {
+      {"checkerboard", [](int x, int y, int, int) { return (x + y) % 2 == 0; }},
+      {"columns", [](int x, int, int, int) { return x % 2 == 0; }},
+      {"rows", [](int, int y, int, int) { return y % 2 == 1; }},
+      {"full", [](int, int, int, int) { return true; }},
+      {"last column", [](int x, int, int cols, int) { return x == cols - 1; }},
+      {"staircase", [](int x, int y, int, int) { return (x / 3) % 7 == y % 7; }},
+      // Teeth rising from separate roots, joined by a bar along the top row.
+      {"comb", [](int x, int y, int, int rows) { return y == rows - 1 || x % 4 == 1; }},
+      // Arches: two legs each, joined at the top, nested, with a gap in the middle one.
+      {"arches",
+       [](int x, int y, int cols, int) {
+         const int inset = std::min(std::min(x, cols - 1 - x), 2 * y);
+         return inset % 4 == 0 && !(inset == 4 && x == cols / 2);
+       }},
+      {"spiral",
+       [](int x, int y, int cols, int rows) {
+         const int ring = std::min(std::min(x, cols - 1 - x), std::min(y, rows - 1 - y));
+         return ring % 2 == 0 && !(x == ring + 1 && y == rows - 1 - ring);
+       }},
+  };
+  const std::pair<int, int> sizes[] = {{16, 16}, {63, 9}, {64, 12}, {65, 11}, {127, 10},
+                                       {128, 10}, {130, 17}};
+  for (const Pattern& pattern : patterns) {
+    for (const auto& [cols, rows] : sizes) {
+      SCOPED_TRACE(testing::Message() << pattern.name << " " << cols << "x" << rows);
+      TestGrid grid(cols, rows);
+      for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x)
+          if (pattern.set(x, y, cols, rows)) grid.set(x, y);
+      for (const Settings settings :
+           {Settings{0.4f, 0.0f, 0.1f, 1.0f}, Settings{0.4f, 1.0f, 0.25f, 1.0f},
+            Settings{0.4f, 0.0f, 0.5f, 0.3f}}) {
+        const std::vector<Blob> expected = referenceBlobs(grid, settings);
+        const std::vector<Blob> blobs = detect(grid, settings);
+        ASSERT_EQ(blobs.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) expectSameBlob(blobs[i], expected[i]);
+      }
     }
   }
 }
