@@ -30,8 +30,19 @@ void DetectionGrid::readBackInputGrid(const FFGLTextureStruct& input) {
   GLint hostReadFbo = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &hostReadFbo);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, readbackFbo);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, input.Handle,
-                         0);
+  // Handle 0 leaves the framebuffer without an image; a name that is no texture cannot be
+  // attached at all.
+  const bool attachable = input.Handle == 0 || glIsTexture(input.Handle) == GL_TRUE;
+  if (attachable) {
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, input.Handle,
+                           0);
+  }
+  // An input without an image to read (Handle 0, a texture without storage) gives an empty grid.
+  if (!attachable || glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(hostReadFbo));
+    sampleFrame(nullptr, 0, 0);
+    return;
+  }
   // Rows of Width x 4 bytes need no padding at the pack alignment of 4.
   framePixels.resize(static_cast<size_t>(input.Width) * input.Height * 4);
   glReadPixels(0, 0, static_cast<GLsizei>(input.Width), static_cast<GLsizei>(input.Height),

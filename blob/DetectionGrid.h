@@ -27,8 +27,9 @@ class DetectionGrid {
   void DeInitGL();
 
   // Reads the input's content region as RGBA bytes and samples it to the grid. An input without
-  // pixels reads nothing and leaves an empty grid (0 x 0 cells). The read framebuffer binding of
-  // the caller is restored.
+  // pixels, or one that cannot be read (Handle 0, a texture without storage, a name that is no
+  // texture), reads nothing and leaves an empty grid (0 x 0 cells), raising no GL error. The read
+  // framebuffer binding of the caller is restored.
   void readBackInputGrid(const FFGLTextureStruct& input);
 
   // Samples a frame of width x height RGBA pixels (row 0 = bottom) to the grid, nearest

@@ -97,6 +97,35 @@ TEST_F(ReadBackTest, InputWithoutPixelsReadsNothing) {
   }
 }
 
+// Handle 0, a texture without storage and a name that is no texture: the grid is empty, so no
+// blob is found even with "Invert" on, and no GL error is left.
+TEST_F(ReadBackTest, UnreadableInputReadsNothing) {
+  const InputTexture input(content(40, 30));
+  GLuint withoutStorage = 0, noTexture = 0;
+  glGenTextures(1, &withoutStorage);
+  glBindTexture(GL_TEXTURE_2D, withoutStorage);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glGenTextures(1, &noTexture);
+  for (const GLuint handle : {0u, withoutStorage, noTexture}) {
+    SCOPED_TRACE(handle);
+    grid.readBackInputGrid(input.ffgl());
+    ASSERT_EQ(grid.gridCols(), 16);
+    FFGLTextureStruct unreadable = input.ffgl();
+    unreadable.Handle = handle;
+    grid.readBackInputGrid(unreadable);
+    EXPECT_EQ(grid.gridCols(), 0);
+    EXPECT_EQ(grid.gridRows(), 0);
+    BlobDetector detector;
+    std::vector<Blob> blobs;
+    detector.detectBlobs(grid.gridPixels(), grid.gridCols(), grid.gridRows(), 0.4f, 1.0f, 0.1f,
+                         0.5f, blobs);
+    EXPECT_TRUE(blobs.empty());
+    EXPECT_EQ(temvo::host::checkDefaultState(binding), std::vector<std::string>{});
+  }
+  glDeleteTextures(1, &withoutStorage);
+  glDeleteTextures(1, &noTexture);
+}
+
 TEST_F(ReadBackTest, DeInitGLReleasesTheFramebufferOnce) {
   const InputTexture input(content(16, 16));
   const temvo::host::GlCensus before = temvo::host::takeGlCensus();
