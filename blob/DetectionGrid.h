@@ -1,4 +1,6 @@
-// Reads the input texture back to the processor and samples it down to the detection grid.
+// Reads the input texture's detection grid back to the processor: the one pixel of each grid
+// cell, gathered on the graphics card, or sampled from the whole frame where a gather would not
+// read the same bytes.
 #pragma once
 
 #include <GL/glew.h>
@@ -7,6 +9,8 @@
 #include <vector>
 
 #include "FFGL.h"
+#include "FFGLScreenQuad.h"
+#include "FFGLShader.h"
 
 // Grid cells along one side of a frame: max(16, trunc(size x 0.3)).
 int gridSize(uint32_t frameSize);
@@ -21,15 +25,19 @@ class DetectionGrid {
   DetectionGrid(const DetectionGrid&) = delete;
   DetectionGrid& operator=(const DetectionGrid&) = delete;
 
-  // Makes the read framebuffer.
+  // Makes the read framebuffer and the gather pass (program, quad, sample coordinate texture,
+  // grid target). Should the pass not be made, every input is read back whole.
   void InitGL();
-  // Deletes the read framebuffer; harmless when there is none.
+  // Deletes all of it and forgets the sizes it was made for; harmless when repeated.
   void DeInitGL();
 
-  // Reads the input's content region as RGBA bytes and samples it to the grid. An input without
-  // pixels, or one that cannot be read (Handle 0, a texture without storage, a name that is no
-  // texture), reads nothing and leaves an empty grid (0 x 0 cells), raising no GL error. The read
-  // framebuffer binding of the caller is restored.
+  // The input's grid as RGBA bytes. A plain 8-bit RGBA input has only the grid's pixels gathered
+  // into the grid target and read back; any other (floating-point, sRGB, ...) has its content
+  // region read back whole and sampled on the processor, which gives the same bytes. An input
+  // without pixels, or one that cannot be read (Handle 0, a texture without storage, a name that
+  // is no texture), reads nothing and leaves an empty grid (0 x 0 cells), raising no GL error.
+  // Expects the host's default state and hands it back; the framebuffer bindings, the viewport
+  // and the texture and sampler bound on unit 0 are restored as they were.
   void readBackInputGrid(const FFGLTextureStruct& input);
 
   // Samples a frame of width x height RGBA pixels (row 0 = bottom) to the grid, nearest
@@ -42,10 +50,34 @@ class DetectionGrid {
   int gridRows() const { return rows; }
 
  private:
+  // The grid's size and sample coordinates for a frame of this size (worked out again only when
+  // the size changes); an empty grid for a frame without pixels.
+  void sizeGrid(uint32_t width, uint32_t height);
+  void gatherGrid(const FFGLTextureStruct& input);
+  void readWholeFrame(const FFGLTextureStruct& input);
+
   GLuint readbackFbo = 0;
+  // The gather pass.
+  FFGLShader gatherShader;
+  FFGLScreenQuad quad;
+  bool gatherReady = false;
+  GLuint nearestSampler = 0;      // reads the input unfiltered whatever its own filters
+  GLuint coordinateTexture = 0;   // sampleCoordinates as 32-bit unsigned integers
+  uint32_t coordinateWidth = 0;   // the frame size the coordinate texture was filled for
+  uint32_t coordinateHeight = 0;
+  GLuint gridTexture = 0;         // the grid target, RGBA8
+  GLuint gridFbo = 0;
+  int gridTextureCols = 0;        // the size of the grid target's storage, 0 while it has none
+  int gridTextureRows = 0;
+
   std::vector<uint8_t> framePixels;
   std::vector<uint8_t> grid;
-  std::vector<uint32_t> sampleColumns;  // frame column sampled by each grid column
+  // Row 0: the frame column of each grid column; row 1: the frame row of each grid row; rows of
+  // coordinateStride entries.
+  std::vector<uint32_t> sampleCoordinates;
+  int coordinateStride = 0;
+  uint32_t frameWidth = 0;        // the frame size the grid and sampleCoordinates are for
+  uint32_t frameHeight = 0;
   int cols = 0;
   int rows = 0;
 };

@@ -1,6 +1,7 @@
-// How the six blob plug-ins read their input, through plugMain: an input that cannot be read
-// back gives an empty grid, so no blob is left over from the frame before. Every call is checked
-// for GL errors and for the default state.
+// How the six blob plug-ins read their input, through plugMain: a plain 8-bit RGBA input has only
+// its detection grid read back, any other the whole frame; an input that cannot be read back
+// gives an empty grid, so no blob is left over from the frame before. Every call is checked for
+// GL errors and for the default state.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -10,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "DetectionGrid.h"
 #include "EffectTest.h"
 #include "ProgramUniforms.h"
+#include "ReadPixelsLog.h"
 #include "host/GlObjects.h"
 #include "host/Image.h"
 #include "host/Plugin.h"
@@ -22,7 +25,10 @@ using temvo::host::Image;
 using temvo::host::InputTexture;
 using temvo::host::Rgba;
 using temvo::test::EffectTest;
+using temvo::test::PixelRead;
 using temvo::test::ProgramUniforms;
+using temvo::test::ReadPixelsLog;
+using temvo::test::rgbaBytes;
 
 constexpr int kWidth = 64, kHeight = 48;
 constexpr Rgba kBlack{0, 0, 0, 255};
@@ -73,6 +79,44 @@ class UnreadableHandle {
 };
 
 class BlobInput : public EffectTest {};
+
+// Per frame, an RGBA8 input reads back its grid (48 x 27 cells for 160 x 90) and nothing else; a
+// floating-point input the whole frame, as before.
+TEST_F(BlobInput, ReadsBackTheGridOfAnRgba8Input) {
+  constexpr int kFrameWidth = 160, kFrameHeight = 90;
+  const InputTexture rgba8(Image(kFrameWidth, kFrameHeight, kBlack));
+  const std::vector<float> zeros(size_t(kFrameWidth) * kFrameHeight * 4, 0.0f);
+  GLuint floatTexture = 0;
+  glGenTextures(1, &floatTexture);
+  glBindTexture(GL_TEXTURE_2D, floatTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kFrameWidth, kFrameHeight, 0, GL_RGBA, GL_FLOAT,
+               zeros.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  FFGLTextureStruct floats = rgba8.ffgl();
+  floats.Handle = floatTexture;
+
+  for (const BlobEffect& effect : kEffects) {
+    SCOPED_TRACE(effect.name);
+    open(effect.name);
+    std::unique_ptr<temvo::host::Instance> instance = instantiate(kFrameWidth, kFrameHeight);
+    ASSERT_NE(instance, nullptr);
+    for (int frame = 0; frame < 2; ++frame) {
+      const ReadPixelsLog log;
+      EXPECT_EQ(instance->process(rgba8), FF_SUCCESS);
+      EXPECT_EQ(log.reads(), std::vector<PixelRead>{rgbaBytes(gridSize(kFrameWidth),
+                                                              gridSize(kFrameHeight))});
+    }
+    FFGLTextureStruct* inputs[] = {&floats};
+    ProcessOpenGLStruct frame{1, inputs, instance->framebuffer().name()};
+    const ReadPixelsLog log;
+    EXPECT_EQ(instance->process(&frame), FF_SUCCESS);
+    EXPECT_EQ(log.reads(), std::vector<PixelRead>{rgbaBytes(kFrameWidth, kFrameHeight)});
+    instance.reset();
+    EXPECT_EQ(library->takeFaults(), std::vector<std::string>{});
+  }
+  glDeleteTextures(1, &floatTexture);
+}
 
 // One frame with a white rectangle finds a blob (with "Invert" on: the black around it); the
 // same frame with an input that cannot be read finds none, answers FF_SUCCESS and draws no

@@ -1,39 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "BlobDetector.h"
 #include "DetectionGrid.h"
+#include "GridFixture.h"
 #include "host/GlObjects.h"
 #include "host/GlState.h"
 #include "host/Image.h"
 
 namespace {
 
-using temvo::host::HostBinding;
-using temvo::host::HostFramebuffer;
 using temvo::host::Image;
 using temvo::host::InputTexture;
 using temvo::host::Rgba;
 
-class ReadBackTest : public testing::Test {
- protected:
-  void SetUp() override {
-    host = std::make_unique<HostFramebuffer>(32, 32);
-    host->clear();
-    binding = temvo::host::currentBinding();
-    temvo::host::applyDefaultState(binding);
-    grid.InitGL();
-  }
-  void TearDown() override {
-    grid.DeInitGL();
-    host.reset();
-  }
-
-  std::unique_ptr<HostFramebuffer> host;
-  HostBinding binding;
-  DetectionGrid grid;
-};
+using ReadBackTest = GridFixture;
 
 // Dark content with a bright spot in the lower-left corner and one pixel of every colour kept
 // apart, so that each sampled pixel can be told from its neighbours.
@@ -126,17 +106,35 @@ TEST_F(ReadBackTest, UnreadableInputReadsNothing) {
   glDeleteTextures(1, &noTexture);
 }
 
-TEST_F(ReadBackTest, DeInitGLReleasesTheFramebufferOnce) {
+int liveSamplers() {
+  int samplers = 0;
+  for (GLuint name = 1; name <= temvo::host::kCensusNames; ++name) samplers += glIsSampler(name);
+  return samplers;
+}
+
+// InitGL makes the read framebuffer and the gather pass: its program (two shaders), quad (a
+// vertex array and its buffer), sampler, coordinate texture and grid target with its framebuffer.
+TEST_F(ReadBackTest, DeInitGLReleasesEverythingOnce) {
   const InputTexture input(content(16, 16));
   const temvo::host::GlCensus before = temvo::host::takeGlCensus();
+  const int samplersBefore = liveSamplers();
   DetectionGrid other;
   other.DeInitGL();  // before InitGL
   other.InitGL();
   other.readBackInputGrid(input.ffgl());
-  EXPECT_EQ(temvo::host::takeGlCensus().framebuffers, before.framebuffers + 1);
+  temvo::host::GlCensus expected = before;
+  expected.framebuffers += 2;
+  expected.textures += 2;
+  expected.programs += 1;
+  expected.shaders += 2;
+  expected.vertexArrays += 1;
+  expected.buffers += 1;
+  EXPECT_EQ(temvo::host::takeGlCensus(), expected);
+  EXPECT_EQ(liveSamplers(), samplersBefore + 1);
   other.DeInitGL();
   other.DeInitGL();
   EXPECT_EQ(temvo::host::takeGlCensus(), before);
+  EXPECT_EQ(liveSamplers(), samplersBefore);
   EXPECT_EQ(temvo::host::takeGlErrors(), std::vector<std::string>{});
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/GlState.h"
@@ -57,11 +58,15 @@ inline ProgramUniforms activeUniforms(GLuint program) {
   return uniforms;
 }
 
-// The uniforms of each program that is live now and was not among `before`, in sorted order.
+// The uniforms of each program that is live now and was not among `before`, in sorted order:
+// the effect's own programs. The pass that gathers a blob plug-in's detection grid (the program
+// with SampleCoordinates) is left out.
 inline std::vector<ProgramUniforms> uniformsOfNewPrograms(const std::set<GLuint>& before) {
   std::vector<ProgramUniforms> programs;
   for (GLuint program : livePrograms()) {
-    if (!before.count(program)) programs.push_back(activeUniforms(program));
+    if (before.count(program)) continue;
+    ProgramUniforms uniforms = activeUniforms(program);
+    if (!uniforms.count("SampleCoordinates")) programs.push_back(std::move(uniforms));
   }
   std::sort(programs.begin(), programs.end());
   return programs;
