@@ -1,5 +1,6 @@
 // One whole frame of TemvoSpotPursuer through the headless host: plugMain's FF_PROCESS_OPENGL
-// with read-back, detection, the input pass and the overlay, timed to the end of its GL work.
+// with read-back, detection, the input pass and the overlay, timed to the end of its GL work, and
+// the bytes it reads back from the graphics card per frame.
 #include <benchmark/benchmark.h>
 
 #include <GL/glew.h>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "DetectionGrid.h"
+#include "ReadPixelsLog.h"
 #include "host/GlContext.h"
 #include "host/Plugin.h"
 
@@ -79,6 +81,7 @@ void wholeFrame(benchmark::State& state, Scene scene) {
   FFGLTextureStruct texture = input.ffgl();
   FFGLTextureStruct* inputs[] = {&texture};
   ProcessOpenGLStruct frame{1, inputs, instance->framebuffer().name()};
+  const temvo::test::ReadPixelsLog log;
   for (auto _ : state) {
     glFinish();
     if (instance->call(FF_PROCESS_OPENGL, temvo::host::fromPointer(&frame)).UIntValue != FF_SUCCESS) {
@@ -87,6 +90,12 @@ void wholeFrame(benchmark::State& state, Scene scene) {
     }
     state.SetIterationTime(library.lastCallSeconds());
   }
+  double bytes = 0.0;
+  for (const temvo::test::PixelRead& read : log.reads()) {
+    if (read.format != GL_RGBA || read.type != GL_UNSIGNED_BYTE) state.SkipWithError("unexpected read");
+    bytes += 4.0 * read.width * read.height;
+  }
+  state.counters["readBackBytes"] = bytes / static_cast<double>(state.iterations());
   if (!library.takeFaults().empty()) state.SkipWithError("GL errors or state differences");
 }
 

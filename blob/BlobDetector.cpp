@@ -229,33 +229,33 @@ void BlobDetector::join(int32_t belowRun, int32_t rowRun, int y) {
   int32_t first = firstRunOf(belowRun);
   int32_t later = firstRunOf(rowRun);
   if (first == later) return;
-  ComponentStats firstStats = statsOf(first, y - 1);
-  ComponentStats laterStats = statsOf(later, y);
+  int firstY = y - 1;
+  int laterY = y;
   if (later < first) {
     std::swap(first, later);
-    std::swap(firstStats, laterStats);
+    std::swap(firstY, laterY);
   }
   Run& firstRun = runs[first];
   if (firstRun.merged < 0) {
     firstRun.merged = static_cast<int32_t>(mergedStats.size());
-    mergedStats.push_back(firstStats);
+    mergedStats.push_back(runStats(firstRun, firstY));
   }
   ComponentStats& stats = mergedStats[firstRun.merged];
-  stats.minX = std::min(stats.minX, laterStats.minX);
-  stats.minY = std::min(stats.minY, laterStats.minY);
-  stats.maxX = std::max(stats.maxX, laterStats.maxX);
-  stats.maxY = std::max(stats.maxY, laterStats.maxY);
-  stats.sumX += laterStats.sumX;
-  stats.sumY += laterStats.sumY;
-  stats.count += laterStats.count;
-  runs[later].parent = first;
+  Run& laterRun = runs[later];
+  const ComponentStats& joining =
+      laterRun.merged < 0 ? runStats(laterRun, laterY) : mergedStats[laterRun.merged];
+  stats.minX = std::min(stats.minX, joining.minX);
+  stats.minY = std::min(stats.minY, joining.minY);
+  stats.maxX = std::max(stats.maxX, joining.maxX);
+  stats.maxY = std::max(stats.maxY, joining.maxY);
+  stats.sumX += joining.sumX;
+  stats.sumY += joining.sumY;
+  stats.count += joining.count;
+  laterRun.parent = first;
 }
 
-// The statistics of a component from its first run: the joined statistics, or, while no other
-// run joined it, the cells of the run alone, which lies in row y.
-BlobDetector::ComponentStats BlobDetector::statsOf(int32_t firstRun, int y) const {
-  const Run& run = runs[firstRun];
-  if (run.merged >= 0) return mergedStats[run.merged];
+// The cells of one run, which lies in row y.
+BlobDetector::ComponentStats BlobDetector::runStats(const Run& run, int y) {
   const int32_t length = run.end - run.start;
   return {run.start,
           y,
@@ -264,6 +264,12 @@ BlobDetector::ComponentStats BlobDetector::statsOf(int32_t firstRun, int y) cons
           static_cast<int64_t>(run.start + run.end - 1) * length / 2,
           static_cast<int64_t>(y) * length,
           length};
+}
+
+// The statistics of a component from its first run, which lies in row y.
+BlobDetector::ComponentStats BlobDetector::statsOf(int32_t firstRun, int y) const {
+  const Run& run = runs[firstRun];
+  return run.merged < 0 ? runStats(run, y) : mergedStats[run.merged];
 }
 
 // Keeps `listed` equal to the first maxListed entries of a stable sort, largest area first, of

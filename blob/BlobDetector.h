@@ -57,6 +57,7 @@ class BlobDetector {
                     int32_t belowRun, int32_t rowRun, int y);
   int32_t firstRunOf(int32_t run);
   void join(int32_t belowRun, int32_t rowRun, int y);
+  static ComponentStats runStats(const Run& run, int y);
   ComponentStats statsOf(int32_t firstRun, int y) const;
   void listInAreaOrder(const ComponentStats& stats, int32_t id, size_t maxListed);
 
