@@ -8,17 +8,27 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "EffectTest.h"
+#include "ProgramUniforms.h"
 #include "host/Patterns.h"
 #include "host/Plugin.h"
 
 namespace temvo::test {
 
 using Settings = std::vector<Setting>;
+
+inline Settings with(Settings settings, const Settings& more) {
+  settings.insert(settings.end(), more.begin(), more.end());
+  return settings;
+}
+
+// The orbit camera standing still on +Z of its centre, looking at it.
+inline const Settings kFromPlusZ = {{"Auto Rotate", 0.0f}, {"Rotate X", 0.0f}, {"Rotate Y", 0.5f}};
 
 class WireframeTest : public EffectTest {
  protected:
@@ -51,6 +61,49 @@ class WireframeTest : public EffectTest {
       if (p.type == FF_TYPE_STANDARD) settings.push_back({p.name, value});
     }
     return settings;
+  }
+
+  // A "Mode" beyond the list draws nothing, not even glow: the output is the input, under both
+  // cameras, over `settings`.
+  void expectInputBeyondTheList(int width, int height, const Settings& settings) {
+    const host::Image content = host::gradient(width, height);
+    const host::InputTexture input(content);
+    start(width, height, settings);
+    if (!instance) return;
+    for (float mode : {6.0f, 7.0f, 1.0e6f}) {
+      for (float camera : {0.0f, 1.0f}) {
+        set({{"Mode", mode}, {"Camera Mode", camera}});
+        EXPECT_EQ(frame(input), content) << "Mode " << mode << ", camera " << camera;
+      }
+    }
+  }
+
+  // At "Speed" 0 every scene under both cameras stands still from frame to frame.
+  void expectStillAtSpeedZero(int scenes, int width, int height) {
+    const host::InputTexture input(host::gradient(width, height));
+    for (int scene = 0; scene < scenes; ++scene) {
+      for (float camera : {0.0f, 1.0f}) {
+        SCOPED_TRACE("scene " + std::to_string(scene) + ", camera " + std::to_string(int(camera)));
+        start(width, height, {{"Speed", 0.0f}, {"Mode", float(scene)}, {"Camera Mode", camera}});
+        if (!instance) return;
+        const host::Image first = frame(input);
+        EXPECT_EQ(frame(input), first);
+        EXPECT_EQ(frame(input), first);
+      }
+    }
+  }
+
+  // The uniform TravelZ after `frames` frames of a fresh instance with `settings`.
+  float travelAfter(int frames, const Settings& settings) {
+    const std::set<GLuint> before = livePrograms();
+    start(4, 4, settings);
+    if (!instance) return 0.0f;
+    const host::InputTexture input(host::Image(4, 4));
+    for (int i = 0; i < frames; ++i) EXPECT_EQ(instance->process(input), FF_SUCCESS);
+    const std::vector<ProgramUniforms> programs = uniformsOfNewPrograms(before);
+    instance.reset();
+    EXPECT_EQ(programs.size(), 1u);
+    return programs.empty() ? 0.0f : programs[0].at("TravelZ")[0];
   }
 
   // Each of the `scenes` scenes under both cameras, at each corner (settings over the defaults),

@@ -5,14 +5,13 @@
 
 #include <cmath>
 
-#include "FlightTravel.h"
 #include "Shaders.h"
-#include "SinglePassEffect.h"
+#include "TravellingEffect.h"
 
-class TemvoNullAxons : public SinglePassEffect<TemvoNullAxons> {
+class TemvoNullAxons : public TravellingEffect<TemvoNullAxons> {
  public:
   TemvoNullAxons()
-      : SinglePassEffect("TemvoNullAxons", InitGLLog::Verbose, glsl::nullAxonsFragmentShader) {
+      : TravellingEffect("TemvoNullAxons", InitGLLog::Verbose, glsl::nullAxonsFragmentShader) {
     RegisterInputsAndParameters(parameters);
   }
 
@@ -21,13 +20,9 @@ class TemvoNullAxons : public SinglePassEffect<TemvoNullAxons> {
   }
   float GetFloatParameter(unsigned int id) override { return parameters.get(*this, id); }
 
- protected:
-  void DrawPass(const FFGLTextureStruct&, float) override {
-    shader.Set("TravelZ", static_cast<float>(travelZ()));
-    quad.Draw();
-  }
-
  private:
+  friend class TravellingEffect<TemvoNullAxons>;
+
   static constexpr int kNeuralNetwork = 0, kMycelium = 2, kPulseWave = 4;
 
   // The z of the flythrough's camera where it flies forward through a repeated scene (Neural

@@ -5,14 +5,13 @@
 
 #include <cmath>
 
-#include "FlightTravel.h"
 #include "Shaders.h"
-#include "SinglePassEffect.h"
+#include "TravellingEffect.h"
 
-class TemvoNullBud : public SinglePassEffect<TemvoNullBud> {
+class TemvoNullBud : public TravellingEffect<TemvoNullBud> {
  public:
   TemvoNullBud()
-      : SinglePassEffect("TemvoNullBud", InitGLLog::Verbose, glsl::nullBudFragmentShader) {
+      : TravellingEffect("TemvoNullBud", InitGLLog::Verbose, glsl::nullBudFragmentShader) {
     RegisterInputsAndParameters(parameters);
   }
 
@@ -21,13 +20,9 @@ class TemvoNullBud : public SinglePassEffect<TemvoNullBud> {
   }
   float GetFloatParameter(unsigned int id) override { return parameters.get(*this, id); }
 
- protected:
-  void DrawPass(const FFGLTextureStruct&, float) override {
-    shader.Set("TravelZ", static_cast<float>(travelZ()));
-    quad.Draw();
-  }
-
  private:
+  friend class TravellingEffect<TemvoNullBud>;
+
   static constexpr int kCathedral = 2;
 
   // How far along +z the frame's moving point has come, with t = Time × Speed: the flythrough's

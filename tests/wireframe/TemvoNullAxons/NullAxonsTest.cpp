@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,7 +19,9 @@ namespace {
 using temvo::host::Image;
 using temvo::host::InputTexture;
 using temvo::host::Rgba;
+using temvo::test::kFromPlusZ;
 using temvo::test::Settings;
+using temvo::test::with;
 
 constexpr int kScenes = 6;
 constexpr int kNeuralNetwork = 0, kMycelium = 2, kSpine = 3;
@@ -26,43 +29,16 @@ constexpr int kWidth = 96, kHeight = 54;
 // The heaviest scenes are swept at this size.
 constexpr int kSmallWidth = 64, kSmallHeight = 36;
 
-// The orbit camera standing still on +Z of the origin, looking at it.
-const Settings kFromPlusZ = {{"Auto Rotate", 0.0f}, {"Rotate X", 0.0f}, {"Rotate Y", 0.5f}};
-
-Settings with(Settings settings, const Settings& more) {
-  settings.insert(settings.end(), more.begin(), more.end());
-  return settings;
-}
-
 class NullAxons : public temvo::test::WireframeTest {
  protected:
   void SetUp() override { open("TemvoNullAxons"); }
 };
 
 TEST_F(NullAxons, ModeBeyondTheListReturnsTheInput) {
-  const Image content = temvo::host::gradient(kWidth, kHeight);
-  const InputTexture input(content);
-  start(kWidth, kHeight, {{"Glow", 1.0f}, {"Alpha", 1.0f}});
-  for (float mode : {6.0f, 7.0f, 1.0e6f}) {
-    for (float camera : {0.0f, 1.0f}) {
-      set({{"Mode", mode}, {"Camera Mode", camera}});
-      EXPECT_EQ(frame(input), content) << "Mode " << mode << ", camera " << camera;
-    }
-  }
+  expectInputBeyondTheList(kWidth, kHeight, {{"Glow", 1.0f}, {"Alpha", 1.0f}});
 }
 
-TEST_F(NullAxons, SpeedZeroHoldsThePicture) {
-  const InputTexture input(temvo::host::gradient(kSmallWidth, kSmallHeight));
-  for (int scene = 0; scene < kScenes; ++scene) {
-    for (float camera : {0.0f, 1.0f}) {
-      SCOPED_TRACE("scene " + std::to_string(scene) + ", camera " + std::to_string(int(camera)));
-      start(kSmallWidth, kSmallHeight, {{"Speed", 0.0f}, {"Mode", float(scene)}, {"Camera Mode", camera}});
-      const Image first = frame(input);
-      EXPECT_EQ(frame(input), first);
-      EXPECT_EQ(frame(input), first);
-    }
-  }
-}
+TEST_F(NullAxons, SpeedZeroHoldsThePicture) { expectStillAtSpeedZero(kScenes, kSmallWidth, kSmallHeight); }
 
 // Each slider at 0, at 1, at the value whose mapping is 0 (Scale, Node Size, Tube Radius,
 // Density, Smooth, Grid Freq, Line Width and Camera Dist) and far outside 0..1.
@@ -104,6 +80,40 @@ TEST_F(NullAxons, SpineSeenFromPlusXHasItsRibsOnTheLeft) {
     }
   }
   EXPECT_GT(left, 2 * right);
+}
+
+// Above the spine, within 8 degrees of the vertical, the up vector switches to +z: the spine
+// shows end on in the middle with its ribs across the screen (x), and nothing at the corners.
+// Straight above ("Rotate Y" 1) the ribs, which reach toward +z, lie mostly above the middle; at
+// "Rotate Y" 0.97 the camera leans toward +z, so the near end of the column, the spine's top,
+// falls below the middle.
+TEST_F(NullAxons, SpineSeenFromAboveLiesAcrossTheScreen) {
+  const Rgba black{0, 0, 0, 255};
+  for (const auto& [rotateY, mostlyAbove] : {std::pair{1.0f, true}, std::pair{0.97f, false}}) {
+    SCOPED_TRACE("Rotate Y " + std::to_string(rotateY));
+    const Image output = render(Image(kWidth, kHeight, black), 1,
+                                with(kFromPlusZ, {{"Mode", float(kSpine)}, {"Rotate Y", rotateY},
+                                                  {"Camera Dist", 1.0f}, {"Glow", 0.0f}}));
+    int left = kWidth, right = -1, bottom = kHeight, top = -1;
+    long above = 0, below = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (output.at(x, y) == black) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+        (y >= kHeight / 2 ? above : below) += 1;
+      }
+    }
+    ASSERT_GE(right, 0) << "nothing drawn";
+    EXPECT_LE(left, kWidth / 2);
+    EXPECT_GE(right, kWidth / 2);
+    EXPECT_GT(right - left, 2 * (top - bottom));
+    EXPECT_EQ(above > below, mostlyAbove) << above << " above, " << below << " below";
+    EXPECT_EQ(output.at(0, 0), black);
+    EXPECT_EQ(output.at(kWidth - 1, kHeight - 1), black);
+  }
 }
 
 // Lines take the hue "Color Hue" near the camera and shade toward hue + 0.3 with depth. At hue 0
@@ -187,16 +197,11 @@ TEST_F(NullAxons, TravelFollowsTheFlight) {
       {kSpine, 1.0f, 1.0f, 0.0},
       {kNeuralNetwork, 0.0f, 1.0f, 0.0},
   };
-  const InputTexture input(Image(4, 4));
   for (const Case& c : cases) {
     SCOPED_TRACE("scene " + std::to_string(c.scene) + ", camera " + std::to_string(int(c.camera)));
-    const std::set<GLuint> before = temvo::test::livePrograms();
-    start(4, 4, {{"Mode", float(c.scene)}, {"Camera Mode", c.camera}, {"Speed", c.speed}, {"Scale", 0.0f}});
-    for (int i = 0; i < 250; ++i) ASSERT_EQ(instance->process(input), FF_SUCCESS);
-    const std::vector<temvo::test::ProgramUniforms> programs = temvo::test::uniformsOfNewPrograms(before);
-    ASSERT_EQ(programs.size(), 1u);
-    EXPECT_NEAR(programs[0].at("TravelZ")[0], c.travel, 1e-5);
-    instance.reset();
+    EXPECT_NEAR(travelAfter(250, {{"Mode", float(c.scene)}, {"Camera Mode", c.camera}, {"Speed", c.speed},
+                                  {"Scale", 0.0f}}),
+                c.travel, 1e-5);
   }
 }
 

@@ -18,19 +18,13 @@ namespace {
 using temvo::host::Image;
 using temvo::host::InputTexture;
 using temvo::host::Rgba;
+using temvo::test::kFromPlusZ;
 using temvo::test::Settings;
+using temvo::test::with;
 
 constexpr int kScenes = 6;
 constexpr int kGyroidMesh = 0, kCathedral = 2, kCellular = 3, kManifold = 5;
 constexpr int kWidth = 96, kHeight = 54;
-
-// The orbit camera on +Z of its centre, looking at it, standing still.
-const Settings kFromPlusZ = {{"Auto Rotate", 0.0f}, {"Rotate X", 0.0f}, {"Rotate Y", 0.5f}};
-
-Settings with(Settings settings, const Settings& more) {
-  settings.insert(settings.end(), more.begin(), more.end());
-  return settings;
-}
 
 class NullBud : public temvo::test::WireframeTest {
  protected:
@@ -38,15 +32,7 @@ class NullBud : public temvo::test::WireframeTest {
 };
 
 TEST_F(NullBud, ModeBeyondTheListReturnsTheInput) {
-  const Image content = temvo::host::gradient(kWidth, kHeight);
-  const InputTexture input(content);
-  start(kWidth, kHeight, {{"Glow", 1.0f}});
-  for (float mode : {6.0f, 7.0f, 1.0e6f}) {
-    for (float camera : {0.0f, 1.0f}) {
-      set({{"Mode", mode}, {"Camera Mode", camera}});
-      EXPECT_EQ(frame(input), content) << "Mode " << mode << ", camera " << camera;
-    }
-  }
+  expectInputBeyondTheList(kWidth, kHeight, {{"Glow", 1.0f}});
 }
 
 TEST_F(NullBud, AlphaZeroReturnsTheInputColourOpaque) {
@@ -64,18 +50,7 @@ TEST_F(NullBud, AlphaZeroReturnsTheInputColourOpaque) {
   }
 }
 
-TEST_F(NullBud, SpeedZeroHoldsThePicture) {
-  const InputTexture input(temvo::host::gradient(64, 36));
-  for (int scene = 0; scene < kScenes; ++scene) {
-    for (float camera : {0.0f, 1.0f}) {
-      SCOPED_TRACE("scene " + std::to_string(scene) + ", camera " + std::to_string(int(camera)));
-      start(64, 36, {{"Speed", 0.0f}, {"Mode", float(scene)}, {"Camera Mode", camera}});
-      const Image first = frame(input);
-      EXPECT_EQ(frame(input), first);
-      EXPECT_EQ(frame(input), first);
-    }
-  }
-}
+TEST_F(NullBud, SpeedZeroHoldsThePicture) { expectStillAtSpeedZero(kScenes, 64, 36); }
 
 // Each slider at 0, at 1, at the value whose mapping is 0 (Scale, Detail, Thickness, Smooth,
 // Grid Freq, Line Width and Camera Dist) and far outside 0..1.
@@ -216,16 +191,11 @@ TEST_F(NullBud, TravelFollowsTheMovingCamera) {
       {kCathedral, 0.0f, 1.0f, std::fmod(seconds * 0.8, period)},
       {kGyroidMesh, 0.0f, 1.0f, 0.0},
   };
-  const InputTexture input(Image(4, 4));
   for (const Case& c : cases) {
     SCOPED_TRACE("scene " + std::to_string(c.scene) + ", camera " + std::to_string(int(c.camera)));
-    const std::set<GLuint> before = temvo::test::livePrograms();
-    start(4, 4, {{"Mode", float(c.scene)}, {"Camera Mode", c.camera}, {"Speed", c.speed}, {"Scale", 0.0f}});
-    for (int i = 0; i < 250; ++i) ASSERT_EQ(instance->process(input), FF_SUCCESS);
-    const std::vector<temvo::test::ProgramUniforms> programs = temvo::test::uniformsOfNewPrograms(before);
-    ASSERT_EQ(programs.size(), 1u);
-    EXPECT_NEAR(programs[0].at("TravelZ")[0], c.travel, 1e-5);
-    instance.reset();
+    EXPECT_NEAR(travelAfter(250, {{"Mode", float(c.scene)}, {"Camera Mode", c.camera}, {"Speed", c.speed},
+                                  {"Scale", 0.0f}}),
+                c.travel, 1e-5);
   }
 }
 
