@@ -93,17 +93,34 @@ class WireframeTest : public EffectTest {
     }
   }
 
-  // The uniform TravelZ after `frames` frames of a fresh instance with `settings`.
-  float travelAfter(int frames, const Settings& settings) {
+  // The uniforms of the plug-in's program after `frames` frames of a fresh instance with
+  // `settings`, the input `width` x `height` in an allocation of 128 x 64.
+  ProgramUniforms uniformsAfter(int frames, int width, int height, const Settings& settings) {
     const std::set<GLuint> before = livePrograms();
-    start(4, 4, settings);
-    if (!instance) return 0.0f;
-    const host::InputTexture input(host::Image(4, 4));
+    start(width, height, settings);
+    if (!instance) return {};
+    const host::InputTexture input(host::gradient(width, height), 128, 64);
     for (int i = 0; i < frames; ++i) EXPECT_EQ(instance->process(input), FF_SUCCESS);
-    const std::vector<ProgramUniforms> programs = uniformsOfNewPrograms(before);
+    std::vector<ProgramUniforms> programs = uniformsOfNewPrograms(before);
     instance.reset();
     EXPECT_EQ(programs.size(), 1u);
-    return programs.empty() ? 0.0f : programs[0].at("TravelZ")[0];
+    return programs.empty() ? ProgramUniforms{} : programs[0];
+  }
+
+  // TravelZ after `frames` frames of each case, "Scale" at 0.
+  struct TravelCase {
+    int scene;
+    float camera, speed;
+    double travel;
+  };
+  void expectTravel(int frames, const std::vector<TravelCase>& cases) {
+    for (const TravelCase& c : cases) {
+      SCOPED_TRACE("scene " + std::to_string(c.scene) + ", camera " + std::to_string(int(c.camera)));
+      const ProgramUniforms uniforms = uniformsAfter(
+          frames, 4, 4, {{"Mode", float(c.scene)}, {"Camera Mode", c.camera}, {"Speed", c.speed}, {"Scale", 0.0f}});
+      ASSERT_EQ(uniforms.count("TravelZ"), 1u);
+      EXPECT_NEAR(uniforms.at("TravelZ")[0], c.travel, 1e-5);
+    }
   }
 
   // Each of the `scenes` scenes under both cameras, at each corner (settings over the defaults),

@@ -158,14 +158,13 @@ TEST_F(NullAxons, AlphaZeroAddsWithoutDarkening) {
 
 // The uniforms after one frame: the frame's, each parameter as it maps, and the travel.
 TEST_F(NullAxons, UniformsFollowTheParameters) {
-  const std::set<GLuint> before = temvo::test::livePrograms();
-  start(kWidth, kHeight,
-        {{"Mode", 2.4f},         {"Camera Mode", 0.6f},  {"Speed", 0.21f},       {"Scale", 0.33f},
-         {"Node Size", 0.44f},   {"Tube Radius", 0.55f}, {"Density", 0.66f},     {"Smooth", 0.77f},
-         {"Grid Freq", 0.88f},   {"Line Width", 0.12f},  {"Camera Dist", 0.23f}, {"Rotate X", 0.34f},
-         {"Rotate Y", 0.45f},    {"Auto Rotate", 0.0f},  {"Rotate Speed", 0.56f}, {"Wobble", 0.67f},
-         {"Color Hue", 0.78f},   {"Glow", 0.89f},        {"Alpha", 0.91f},       {"Pulse Speed", 0.19f}});
-  frame(InputTexture(temvo::host::gradient(kWidth, kHeight), 128, 64));
+  const temvo::test::ProgramUniforms uniforms = uniformsAfter(
+      1, kWidth, kHeight,
+      {{"Mode", 2.4f},         {"Camera Mode", 0.6f},  {"Speed", 0.21f},       {"Scale", 0.33f},
+       {"Node Size", 0.44f},   {"Tube Radius", 0.55f}, {"Density", 0.66f},     {"Smooth", 0.77f},
+       {"Grid Freq", 0.88f},   {"Line Width", 0.12f},  {"Camera Dist", 0.23f}, {"Rotate X", 0.34f},
+       {"Rotate Y", 0.45f},    {"Auto Rotate", 0.0f},  {"Rotate Speed", 0.56f}, {"Wobble", 0.67f},
+       {"Color Hue", 0.78f},   {"Glow", 0.89f},        {"Alpha", 0.91f},       {"Pulse Speed", 0.19f}});
   const float spacing = 0.33f * 3.5f + 0.5f;
   const temvo::test::ProgramUniforms expected = {
       {"InputTexture", {0}}, {"MaxUV", {kWidth / 128.0f, kHeight / 64.0f}}, {"Resolution", {128, 64}},
@@ -178,31 +177,20 @@ TEST_F(NullAxons, UniformsFollowTheParameters) {
       {"Wobble", {0.67f}},   {"ColorHue", {0.78f}}, {"Glow", {0.89f}},     {"Alpha", {0.91f}},
       {"PulseSpeed", {0.19f}},
       {"TravelZ", {float(1.0 / 60.0 * double(0.21f) * 0.5 * double(spacing) * 0.5)}}};
-  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<temvo::test::ProgramUniforms>{expected});
+  EXPECT_EQ(uniforms, expected);
 }
 
 // Flying forward through the network and the mycelium the camera's z grows as Time × Speed × 0.5
 // × spacing × 0.5; the other flights and the orbit do not use it.
 TEST_F(NullAxons, TravelFollowsTheFlight) {
-  struct Case {
-    int scene;
-    float camera, speed;
-    double travel;
-  };
   const double seconds = 250.0 / 60.0;
   const double spacing = 0.5;  // "Scale" 0
-  const Case cases[] = {
+  expectTravel(250, {
       {kNeuralNetwork, 1.0f, 1.0f, seconds * 0.5 * spacing * 0.5},
       {kMycelium, 1.0f, 0.5f, seconds * 0.5 * 0.5 * spacing * 0.5},
       {kSpine, 1.0f, 1.0f, 0.0},
       {kNeuralNetwork, 0.0f, 1.0f, 0.0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("scene " + std::to_string(c.scene) + ", camera " + std::to_string(int(c.camera)));
-    EXPECT_NEAR(travelAfter(250, {{"Mode", float(c.scene)}, {"Camera Mode", c.camera}, {"Speed", c.speed},
-                                  {"Scale", 0.0f}}),
-                c.travel, 1e-5);
-  }
+  });
 }
 
 }  // namespace

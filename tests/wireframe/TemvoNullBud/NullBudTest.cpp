@@ -152,14 +152,13 @@ TEST_F(NullBud, BlendZeroLeavesTheGreenGlow) {
 
 // The uniforms after one frame: the frame's, each parameter as it maps, and the travel.
 TEST_F(NullBud, UniformsFollowTheParameters) {
-  const std::set<GLuint> before = temvo::test::livePrograms();
-  start(kWidth, kHeight,
-        {{"Mode", 1.6f},         {"Camera Mode", 0.4f},  {"Speed", 0.21f},      {"Scale", 0.33f},
-         {"Detail", 0.44f},      {"Thickness", 0.55f},   {"Smooth", 0.66f},     {"Grid Freq", 0.77f},
-         {"Line Width", 0.88f},  {"Camera Dist", 0.12f}, {"Rotate X", 0.23f},   {"Rotate Y", 0.34f},
-         {"Auto Rotate", 0.0f},  {"Rotate Speed", 0.45f}, {"Wobble", 0.56f},    {"Color Hue", 0.67f},
-         {"Glow", 0.78f},        {"Alpha", 0.89f},       {"Blend", 0.91f}});
-  frame(InputTexture(temvo::host::gradient(kWidth, kHeight), 128, 64));
+  const temvo::test::ProgramUniforms uniforms = uniformsAfter(
+      1, kWidth, kHeight,
+      {{"Mode", 1.6f},         {"Camera Mode", 0.4f},  {"Speed", 0.21f},      {"Scale", 0.33f},
+       {"Detail", 0.44f},      {"Thickness", 0.55f},   {"Smooth", 0.66f},     {"Grid Freq", 0.77f},
+       {"Line Width", 0.88f},  {"Camera Dist", 0.12f}, {"Rotate X", 0.23f},   {"Rotate Y", 0.34f},
+       {"Auto Rotate", 0.0f},  {"Rotate Speed", 0.45f}, {"Wobble", 0.56f},    {"Color Hue", 0.67f},
+       {"Glow", 0.78f},        {"Alpha", 0.89f},       {"Blend", 0.91f}});
   const temvo::test::ProgramUniforms expected = {
       {"InputTexture", {0}},  {"MaxUV", {kWidth / 128.0f, kHeight / 64.0f}}, {"Resolution", {128, 64}},
       {"Time", {float(1.0 / 60.0)}}, {"Mode", {2}},       {"CameraMode", {0}},
@@ -170,33 +169,22 @@ TEST_F(NullBud, UniformsFollowTheParameters) {
       {"AutoRotate", {0.0f}}, {"RotateSpeed", {0.45f}}, {"Wobble", {0.56f}}, {"ColorHue", {0.67f}},
       {"Glow", {0.78f}},      {"Alpha", {0.89f}},       {"BlendAmount", {0.91f}},
       {"TravelZ", {float(1.0 / 60.0 * double(0.21f) * 0.8)}}};
-  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<temvo::test::ProgramUniforms>{expected});
+  EXPECT_EQ(uniforms, expected);
 }
 
 // The flythrough's camera advances Time × Speed² × 3 along +z; in the cathedral the orbit's centre
 // moves down the nave at Time × Speed × 0.8. Where the nave repeats (every 3 × Scale) whole
 // periods come off; elsewhere the orbit stands at the origin.
 TEST_F(NullBud, TravelFollowsTheMovingCamera) {
-  struct Case {
-    int scene;
-    float camera, speed;
-    double travel;
-  };
   const double seconds = 250.0 / 60.0;
   const double period = 3.0;  // "Scale" 0
-  const Case cases[] = {
+  expectTravel(250, {
       {kGyroidMesh, 1.0f, 1.0f, seconds * 3.0},
       {kGyroidMesh, 1.0f, 0.5f, seconds * 0.25 * 3.0},
       {kCathedral, 1.0f, 1.0f, std::fmod(seconds * 3.0, period)},
       {kCathedral, 0.0f, 1.0f, std::fmod(seconds * 0.8, period)},
       {kGyroidMesh, 0.0f, 1.0f, 0.0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("scene " + std::to_string(c.scene) + ", camera " + std::to_string(int(c.camera)));
-    EXPECT_NEAR(travelAfter(250, {{"Mode", float(c.scene)}, {"Camera Mode", c.camera}, {"Speed", c.speed},
-                                  {"Scale", 0.0f}}),
-                c.travel, 1e-5);
-  }
+  });
 }
 
 // The travel less whole periods, toward zero, keeping at least `keep`.
