@@ -28,10 +28,7 @@ uniform vec3 BgColor;
 #include "hash21.glsl"
 #include "valueNoise.glsl"
 #include "rgb2hsv.glsl"
-
-float luma(vec3 c) {
-  return dot(c, vec3(0.299, 0.587, 0.114));
-}
+#include "rec601Luma.glsl"
 
 // The input's straight colour at position c.
 vec4 sampleInput(vec2 c) {
@@ -57,7 +54,7 @@ float sobel(vec2 c) {
   float l[9];
   for (int j = 0; j < 3; j++) {
     for (int i = 0; i < 3; i++) {
-      l[j * 3 + i] = luma(sampleInput(c + vec2(float(i - 1), float(j - 1)) * px).rgb);
+      l[j * 3 + i] = rec601Luma(sampleInput(c + vec2(float(i - 1), float(j - 1)) * px).rgb);
     }
   }
   // l[row * 3 + column], row 0 one pixel below c, column 0 one pixel left of c.
@@ -72,7 +69,7 @@ float extractMask(vec2 c) {
   int mode = int(ExtractMode + 0.5);
   float mask;
   if (mode == 0) {  // Luma Key
-    mask = edgeStep(Threshold - 0.5 * Softness, Threshold + 0.5 * Softness, luma(s.rgb));
+    mask = edgeStep(Threshold - 0.5 * Softness, Threshold + 0.5 * Softness, rec601Luma(s.rgb));
   } else if (mode == 1) {  // Chroma Key: the key hue with enough saturation drops out
     vec3 hsv = rgb2hsv(s.rgb);
     float d = abs(hsv.x - ChromaHue);
@@ -84,7 +81,7 @@ float extractMask(vec2 c) {
     float sens = mix(0.02, 0.5, 1.0 - Threshold);
     mask = edgeStep(sens - 0.2 * Softness, sens + 0.1 * Softness, sobel(c));
   } else if (mode == 3) {  // Threshold
-    mask = smoothstep(Threshold - 0.01, Threshold + 0.01, luma(s.rgb));
+    mask = smoothstep(Threshold - 0.01, Threshold + 0.01, rec601Luma(s.rgb));
   } else {  // Difference from the mean of eight points 4 pixels around
     vec2 px = 1.0 / Resolution;
     vec3 ref = vec3(0.0);
@@ -203,7 +200,7 @@ vec4 cosmicFill(vec2 c, float mask) {
 
 vec4 xray(vec2 c, vec4 src, float mask) {
   if (mask <= 0.01) return vec4(0.0);
-  float x = 1.0 - luma(src.rgb);
+  float x = 1.0 - rec601Luma(src.rgb);
   float combined = clamp(x + sobel(c) * (5.0 * EdgeWidth + 1.0), 0.0, 1.0);
   vec3 tint = mix(combined * vec3(0.85, 0.9, 1.0), GlowColor * combined, 0.15) +
               0.3 * smoothstep(0.7, 0.95, x);

@@ -19,13 +19,14 @@ uniform float BlendAmount;
 #include "rgb2hsv.glsl"
 #include "hsv2rgb.glsl"
 #include "clampToFrame.glsl"
+#include "rec601Luma.glsl"
 
 // The longest run a pixel looks back along: "Sort Length" 1 at full line limit.
 const int kMaxRun = 200;
 
 // The key a colour is sorted by: 0 luminance, 1 hue, 2 saturation, any other the red channel.
 float getSortValue(vec3 col, int mode) {
-  if (mode == 0) return dot(col, vec3(0.299, 0.587, 0.114));
+  if (mode == 0) return rec601Luma(col);
   if (mode == 1) return rgb2hsv(col).x;
   if (mode == 2) return rgb2hsv(col).y;
   return col.r;
