@@ -135,6 +135,8 @@ std::array<float, 4> LinearTexture::sample(Vec2 uv) const {
   return result;
 }
 
+Vec3 rgbOf(const host::Rgba& pixel) { return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f}; }
+
 uint8_t toByte(float value) {
   return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }

@@ -68,6 +68,8 @@ class LinearTexture {
   std::vector<std::array<float, 4>> texels_;
 };
 
+// A pixel's colour as the shaders read it, 0..1 per channel.
+Vec3 rgbOf(const host::Rgba& pixel);
 // The byte an 8-bit target stores for a channel value (clamped to [0, 1]).
 uint8_t toByte(float value);
 

@@ -50,6 +50,7 @@ using temvo::test::matchesPicture;
 using temvo::test::mix;
 using temvo::test::opaque;
 using temvo::test::premultiplied;
+using temvo::test::rgbOf;
 using temvo::test::rgb2hsv;
 using temvo::test::shaderBlobs;
 using temvo::test::whiteSquares;
@@ -279,9 +280,8 @@ ExpectedPicture feedbackStep(const Image& history, const Image& input,
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const Vec2 uv{(x + 0.5f) / width, (y + 0.5f) / height};
-      const Rgba& in = input.at(x, y);
-      const float inA = in.a / 255.0f;
-      Vec3 cIn{in.r / 255.0f, in.g / 255.0f, in.b / 255.0f};
+      const float inA = input.at(x, y).a / 255.0f;
+      Vec3 cIn = rgbOf(input.at(x, y));
       if (inA > 0.0f) cIn = {cIn.x / inA, cIn.y / inA, cIn.z / inA};
 
       const Vec2 center{0.5f, 0.5f};
@@ -614,8 +614,7 @@ TEST_F(Tissue, DisplayColoursTheStateAndAddsThePulses) {
   for (int y = 0; y < kTissueH; ++y) {
     for (int x = 0; x < kTissueW; ++x) {
       const Vec2 uv{(x + 0.5f) / kTissueW, (y + 0.5f) / kTissueH};
-      const Rgba& in = input.at(x, y);
-      const Vec3 col{in.r / 255.0f, in.g / 255.0f, in.b / 255.0f};
+      const Vec3 col = rgbOf(input.at(x, y));
       const float B = chemicalB(uv);
       float pulse = 0.0f;
       for (size_t i = 0; i < blobs.size(); ++i) {

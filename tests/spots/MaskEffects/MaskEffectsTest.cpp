@@ -46,6 +46,7 @@ using temvo::test::length;
 using temvo::test::matchesPicture;
 using temvo::test::mix;
 using temvo::test::opaque;
+using temvo::test::rgbOf;
 using temvo::test::saturate;
 using temvo::test::shaderBlobs;
 using temvo::test::smoothstep;
@@ -234,11 +235,6 @@ Image gradientWithRects(int width, int height, const std::vector<PixelRect>& rec
   return image;
 }
 
-Vec3 inputColour(const Image& input, int x, int y) {
-  const Rgba& p = input.at(x, y);
-  return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f};
-}
-
 // The mask at a point and how much it changes o away, up, down, left and right (the shaders'
 // maskEdge), read as the mask texture's linear filter reads it.
 struct MaskEdge {
@@ -343,7 +339,7 @@ ExpectedPicture nebulaFrame(const Image& input, const std::vector<ShaderBlob>& b
       q.x *= aspect;
       float wrapMargin = 1.0f;
       const NebulaNoise noise = nebulaNoise(q, t, 0.0f, &wrapMargin);
-      const Vec3 col = inputColour(input, x, y);
+      const Vec3 col = rgbOf(input.at(x, y));
       auto shade = [&](const NebulaNoise& n, float maskShift, float edgeShift) {
         const Vec3 neb = nebulaColor(nebulaDensity(n), s.palette) +
                          Vec3{0.3f, 0.2f, 0.4f} * smoothstep(0.6f, 0.65f, n.d);
@@ -488,7 +484,7 @@ ExpectedPicture haloFrame(const Image& input, const std::vector<ShaderBlob>& blo
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const Vec2 uv{(x + 0.5f) / width, (y + 0.5f) / height};
-      const Vec3 col = inputColour(input, x, y);
+      const Vec3 col = rgbOf(input.at(x, y));
       const MaskEdge maskEdge = maskEdgeAt(mask, uv, 0.005f);
       // The colour with every orbit started `shift` off, and whether each escaped where it does
       // unshifted.
