@@ -4,22 +4,15 @@
 #include <array>
 #include <cmath>
 
+#include "ShaderModel.h"
+
 namespace temvo::test {
 namespace {
 
 using Texel = std::array<float, 4>;
 
-struct Vec2 {
-  float x, y;
-};
-
-float fract(float v) { return v - std::floor(v); }
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float length(float x, float y) { return std::sqrt(x * x + y * y); }
-float smoothstep(float e0, float e1, float v) {
-  const float t = clamp01((v - e0) / (e1 - e0));
-  return t * t * (3.0f - 2.0f * t);
-}
+float length(float x, float y) { return length(Vec2{x, y}); }
 float hash(Vec2 p) { return fract(std::sin(p.x * 127.1f + p.y * 311.7f) * 43758.5453f); }
 
 class Step {
@@ -89,7 +82,7 @@ class Step {
     const float norm = length(dx, dy);
     const float shift = (u.diffA * 2.0f) / static_cast<float>(size);
     const float shiftedAgent = sampleWrap(tc[0] - dx / norm * shift, tc[1] - dy / norm * shift)[1];
-    float newAgent = agentDiffuse + (shiftedAgent - agentDiffuse) * (u.feedRate * 0.5f);
+    float newAgent = mix(agentDiffuse, shiftedAgent, u.feedRate * 0.5f);
     const float newTrail = clamp01(diffusedTrail + newAgent * u.diffB * 2.0f);
     newAgent = clamp01(newAgent);
     return {newTrail, newAgent, gx, gy};
@@ -116,7 +109,7 @@ class Step {
     const float birth = smoothstep(u.feedRate * 0.8f, u.feedRate * 1.2f, outer);
     const float survive = smoothstep(u.killRate * 0.6f, u.killRate * 1.4f, outer) * smoothstep(0.1f, 0.3f, inner);
     const float target = std::max(birth * (1.0f - current), survive * current);
-    const float newVal = clamp01(current + (target - current) * (u.diffA * 2.0f));
+    const float newVal = clamp01(mix(current, target, u.diffA * 2.0f));
     return {newVal, current, std::fabs(newVal - current), 1.0f};
   }
 
@@ -156,8 +149,8 @@ class Step {
     const float angle = u.time * 0.5f + dist * 6.28f;
     const float rx = cx + 0.001f, ry = cy + 0.001f;
     const float rl = length(rx, ry);
-    newVx += (rx / rl + (std::cos(angle) - rx / rl) * 0.6f) * injectStr;
-    newVy += (ry / rl + (std::sin(angle) - ry / rl) * 0.6f) * injectStr;
+    newVx += mix(rx / rl, std::cos(angle), 0.6f) * injectStr;
+    newVy += mix(ry / rl, std::sin(angle), 0.6f) * injectStr;
     newDens += injectStr * 0.5f;
     const float damping = 0.995f - u.killRate * 0.05f;
     newVx *= damping;

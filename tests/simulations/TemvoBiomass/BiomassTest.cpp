@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "BiomassReference.h"
 #include "EffectTest.h"
+#include "ShaderModel.h"
 #include "TextureContents.h"
 #include "host/Image.h"
 #include "host/Patterns.h"
@@ -24,6 +27,7 @@ using temvo::host::InputTexture;
 using temvo::host::Instance;
 using temvo::test::EffectTest;
 using temvo::test::Setting;
+using temvo::test::Vec3;
 
 constexpr int kSimSize = 512;
 
@@ -105,6 +109,45 @@ TEST_F(Biomass, ResetAndNoiseSeedReseed) {
   EXPECT_EQ(run(*instance, input, 1), firstFrame(0.3011f)) << "a move of 0.0011 reseeds";
 }
 
+// Seeding uses the instance's own generator and row buffer: the host's rand() sequence is what it
+// was, and a frame that reseeds allocates nothing.
+TEST_F(Biomass, SeedingLeavesTheHostsRandomSequenceAndHeapAlone) {
+  const InputTexture input(temvo::host::solid(16, 16));
+  std::srand(7);
+  const int next = std::rand();
+  std::srand(7);
+  std::unique_ptr<Instance> instance = instantiate(16, 16, {{"Mode", 3.0f}, {"Reset", 1.0f}});
+  ASSERT_TRUE(instance);
+  // The first frames also build the driver's programs.
+  run(*instance, input, 3);
+  EXPECT_EQ(instance->setParameter("Reset", 1.0f), FF_SUCCESS);
+  FFGLTextureStruct texture = input.ffgl();
+  FFGLTextureStruct* textures[] = {&texture};
+  ProcessOpenGLStruct frame{1, textures, instance->framebuffer().name()};
+  const long before = allocationCount();
+  EXPECT_EQ(library->plugMain()(FF_PROCESS_OPENGL, temvo::host::fromPointer(&frame), instance->id()).UIntValue,
+            FF_SUCCESS);
+  EXPECT_EQ(allocationCount() - before, 0);
+  EXPECT_EQ(parameter(*instance, "Reset"), 0.0f) << "the frame reseeded";
+  EXPECT_EQ(std::rand(), next);
+}
+
+// Values far beyond the host's range are converted with saturation: an option index beyond the
+// last element selects the last mode, as "Fluid Tendrils" is every mode from 4 on, and a huge
+// "Noise Seed" seeds like any other.
+TEST_F(Biomass, HugeValuesSaturate) {
+  const InputTexture input(temvo::host::stageClip(16, 16, 0));
+  auto output = [&](const std::vector<Setting>& settings) {
+    std::unique_ptr<Instance> instance = instantiate(16, 16, settings, temvo::host::HostFormat::Rgba32F);
+    if (!instance) return std::vector<float>();
+    run(*instance, input, 2);
+    return instance->outputFloats();
+  };
+  EXPECT_EQ(output({{"Mode", 1.0e30f}, {"Reset", 1.0f}}), output({{"Mode", 4.0f}, {"Reset", 1.0f}}));
+  EXPECT_TRUE(temvo::test::allFinite(output({{"Noise Seed", 1.0e30f}, {"Symmetry", 1.0e30f}})));
+  EXPECT_TRUE(temvo::test::allFinite(output({{"Noise Seed", -1.0e30f}, {"Color Mode", -1.0e30f}})));
+}
+
 // One step of every mode, without and with the input's luminance injected, against the rules
 // computed on the processor from the state before it. The voronoi mode's random nucleation and
 // division (a few texels a step) and reads that land on a texel boundary may differ.
@@ -175,49 +218,42 @@ TEST_F(Biomass, OneStepOfEachModeFollowsItsRules) {
   }
 }
 
-// The display's colourings of a uniform state, which one step keeps uniform: Gray-Scott's
-// (A, B) = (1, 0) stays as it is, and a Voronoi cell with no rival only loses energy. Each colour
-// mode paints the state as its formula says.
-struct Rgb {
-  float r, g, b;
-};
-
-Rgb mixRgb(Rgb x, Rgb y, float a) {
-  return {x.r * (1.0f - a) + y.r * a, x.g * (1.0f - a) + y.g * a, x.b * (1.0f - a) + y.b * a};
-}
-
-Rgb thermalMap(float t) {
-  const Rgb stops[] = {{0.0f, 0.0f, 0.1f}, {0.0f, 0.0f, 0.8f}, {0.0f, 0.8f, 0.8f},
-                       {0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {1.0f, 0.2f, 0.0f}};
+// The display's ramp and glow, as the display shader has them.
+Vec3 thermalMap(float t) {
+  const Vec3 stops[] = {{0.0f, 0.0f, 0.1f}, {0.0f, 0.0f, 0.8f}, {0.0f, 0.8f, 0.8f},
+                        {0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {1.0f, 0.2f, 0.0f}};
   const int segment = t < 0.2f ? 0 : t < 0.4f ? 1 : t < 0.6f ? 2 : t < 0.8f ? 3 : 4;
-  return mixRgb(stops[segment], stops[segment + 1], (t - 0.2f * static_cast<float>(segment)) / 0.2f);
+  return mix(stops[segment], stops[segment + 1], (t - 0.2f * static_cast<float>(segment)) / 0.2f);
 }
 
-Rgb bioluminescent(float val, float edge, float time) {
+Vec3 bioluminescent(float val, float edge, float time) {
   const float glow = (edge * 0.8f + val * 0.2f) * (0.8f + 0.2f * std::sin(time * 2.0f + val * 6.28f));
-  const Rgb col = mixRgb({0.0f, 0.05f, 0.15f}, {0.1f, 0.9f, 0.7f}, glow);
-  return mixRgb(col, {0.4f, 1.0f, 0.95f}, std::pow(std::max(glow, 0.0f), 3.0f));
+  const Vec3 col = mix(Vec3{0.0f, 0.05f, 0.15f}, Vec3{0.1f, 0.9f, 0.7f}, glow);
+  return mix(col, Vec3{0.4f, 1.0f, 0.95f}, std::pow(std::max(glow, 0.0f), 3.0f));
 }
 
 // The colour of a uniform state (no edges, no boundaries) with the default colours.
-Rgb uniformStateColour(int mode, int colorMode, const float* s, float time) {
-  const Rgb colorA{0.0f, 0.2f, 0.4f}, colorB{0.9f, 0.6f, 0.1f};
+Vec3 uniformStateColour(int mode, int colorMode, const float* s, float time) {
+  const Vec3 colorA{0.0f, 0.2f, 0.4f}, colorB{0.9f, 0.6f, 0.1f};
   if (mode == 0) {
     const float a = s[0], b = s[1];
-    const Rgb colours[] = {mixRgb(colorA, colorB, b), {0.0f, b * 0.8f, a * 0.5f}, thermalMap(b),
-                           bioluminescent(b, 0.0f, time), {b * 0.9f, b * 0.9f, b * 0.9f}};
+    const Vec3 colours[] = {mix(colorA, colorB, b), {0.0f, b * 0.8f, a * 0.5f}, thermalMap(b),
+                            bioluminescent(b, 0.0f, time), {b * 0.9f, b * 0.9f, b * 0.9f}};
     return colours[colorMode];
   }
   const float energy = s[2];
-  const Rgb cell{s[0] * 7.13f - std::floor(s[0] * 7.13f), s[1] * 11.37f - std::floor(s[1] * 11.37f),
-                 (s[0] + s[1]) * 5.71f - std::floor((s[0] + s[1]) * 5.71f)};
-  const Rgb colours[] = {mixRgb({cell.r * colorA.r, cell.g * colorA.g, cell.b * colorA.b},
-                                {cell.r * colorB.r, cell.g * colorB.g, cell.b * colorB.b}, energy),
-                         {0.0f, energy, 1.0f}, thermalMap(energy), bioluminescent(energy, 0.0f, time),
-                         {energy, energy, energy}};
+  const Vec3 cell{temvo::test::fract(s[0] * 7.13f), temvo::test::fract(s[1] * 11.37f),
+                  temvo::test::fract((s[0] + s[1]) * 5.71f)};
+  const Vec3 colours[] = {mix(Vec3{cell.x * colorA.x, cell.y * colorA.y, cell.z * colorA.z},
+                              Vec3{cell.x * colorB.x, cell.y * colorB.y, cell.z * colorB.z}, energy),
+                          {0.0f, energy, 1.0f}, thermalMap(energy), bioluminescent(energy, 0.0f, time),
+                          {energy, energy, energy}};
   return colours[colorMode];
 }
 
+// The display's colourings of a uniform state, which one step keeps uniform: Gray-Scott's
+// (A, B) = (1, 0) stays as it is, and a Voronoi cell with no rival only loses energy. Each colour
+// mode paints the state as its formula says.
 TEST_F(Biomass, ColourModesPaintTheState) {
   struct Case {
     int mode;
@@ -252,12 +288,9 @@ TEST_F(Biomass, ColourModesPaintTheState) {
       if (c.mode == 0) {
         EXPECT_EQ(newest, stored) << "Gray-Scott (1, 0) stays";
       }
-      const Rgb expected = uniformStateColour(c.mode, colorMode, newest.data(), static_cast<float>(elapsed));
-      auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+      const Vec3 expected = uniformStateColour(c.mode, colorMode, newest.data(), static_cast<float>(elapsed));
       const auto& pixel = output.at(3, 5);
-      EXPECT_NEAR(pixel.r, byte(expected.r), 1);
-      EXPECT_NEAR(pixel.g, byte(expected.g), 1);
-      EXPECT_NEAR(pixel.b, byte(expected.b), 1);
+      EXPECT_LE(temvo::test::levelsBetween(temvo::test::rgbOf(pixel), expected), 1);
       EXPECT_EQ(pixel.a, 255);
     }
   }

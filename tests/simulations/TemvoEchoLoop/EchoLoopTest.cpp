@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EffectTest.h"
+#include "ShaderModel.h"
 #include "host/Image.h"
 #include "host/Patterns.h"
 #include "host/Plugin.h"
@@ -82,21 +83,14 @@ TEST_F(EchoLoop, ClearStartsTheSeriesAgain) {
   EXPECT_EQ(run(*instance, input, 1), second);
 }
 
-// The picture sampled at a pixel position (pixel centres at whole numbers), bilinearly and
-// clamped to the edge pixels; transparent black beyond the frame's edges.
-Rgba sampleAt(const Image& image, float x, float y) {
+// The picture at a pixel position (pixel centres at whole numbers), read as the history texture
+// reads it; transparent black beyond the frame's edges, where nothing is fed back.
+Rgba sampleAt(const temvo::test::LinearTexture& image, float x, float y) {
   const float w = static_cast<float>(image.width()), h = static_cast<float>(image.height());
   if (x < -0.5f || x > w - 0.5f || y < -0.5f || y > h - 0.5f) return Rgba{0, 0, 0, 0};
-  const float cx = std::clamp(x, 0.0f, w - 1.0f), cy = std::clamp(y, 0.0f, h - 1.0f);
-  const int x0 = static_cast<int>(cx), y0 = static_cast<int>(cy);
-  const int x1 = std::min(x0 + 1, image.width() - 1), y1 = std::min(y0 + 1, image.height() - 1);
-  const float fx = cx - static_cast<float>(x0), fy = cy - static_cast<float>(y0);
-  auto channel = [&](uint8_t Rgba::*c) {
-    const float bottom = image.at(x0, y0).*c * (1 - fx) + image.at(x1, y0).*c * fx;
-    const float top = image.at(x0, y1).*c * (1 - fx) + image.at(x1, y1).*c * fx;
-    return static_cast<uint8_t>(std::lround(bottom * (1 - fy) + top * fy));
-  };
-  return {channel(&Rgba::r), channel(&Rgba::g), channel(&Rgba::b), channel(&Rgba::a)};
+  const auto texel = image.sample({(x + 0.5f) / w, (y + 0.5f) / h});
+  return {temvo::test::toByte(texel[0]), temvo::test::toByte(texel[1]), temvo::test::toByte(texel[2]),
+          temvo::test::toByte(texel[3])};
 }
 
 // Each transform moves the fed-back picture as its parameter says: "Offset X" and "Offset Y" by
@@ -135,11 +129,12 @@ TEST_F(EchoLoop, TransformsMoveThePicture) {
     Image previous = run(*instance, first, 1);
     for (int frame = 2; frame <= 3; ++frame) {
       const Image output = run(*instance, black, 1);
+      const temvo::test::LinearTexture history(previous);
       Image expected(kSide, kSide);
       for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
           const auto [sx, sy] = c.source(static_cast<float>(x), static_cast<float>(y));
-          const Rgba from = sampleAt(previous, sx, sy);
+          const Rgba from = sampleAt(history, sx, sy);
           expected.at(x, y) = {static_cast<uint8_t>(from.r / 2), static_cast<uint8_t>(from.g / 2),
                                static_cast<uint8_t>(from.b / 2), 255};
         }
@@ -198,6 +193,10 @@ TEST_F(EchoLoop, ColourStepsAndMirrorOfTheFedBackPicture) {
        [&](const Image& p, int x, int y) { return at(p, x < kW / 2 ? x : kW - 1 - x, y); }},
       {"Mirror Vertical: the lower half onto the upper", {{"Mirror", 2.0f}},
        [&](const Image& p, int x, int y) { return at(p, x, y < kH / 2 ? y : kH - 1 - y); }},
+      {"Mirror 2.6, used as Quad: both folds", {{"Mirror", 2.6f}},
+       [&](const Image& p, int x, int y) {
+         return at(p, x < kW / 2 ? x : kW - 1 - x, y < kH / 2 ? y : kH - 1 - y);
+       }},
   };
   // Every pixel unlike its neighbours, so that a blur or a shift by any share of a pixel shows.
   Image noise(kW, kH);
@@ -228,18 +227,6 @@ TEST_F(EchoLoop, ColourStepsAndMirrorOfTheFedBackPicture) {
   }
 }
 
-// The history holds the frame over the whole target. On an input padded in its allocation the
-// still loop settles on the input and stays there; it does not drift toward a corner.
-TEST_F(EchoLoop, StillLoopHoldsAPaddedInput) {
-  const Image picture = temvo::host::gradient(60, 30);
-  const InputTexture input(picture, 80, 48);
-  std::unique_ptr<Instance> instance = instantiate(60, 30, kStillLoop);
-  ASSERT_TRUE(instance);
-  const Image settled = run(*instance, input, 24);
-  EXPECT_LE(maxChannelDifference(settled, picture), 2);
-  EXPECT_LE(maxChannelDifference(run(*instance, input, 24), settled), 1);
-}
-
 // Every parameter at 0 and at 1 (the kaleidoscope, inversion, channel split and blur on), over an
 // input that is opaque, translucent and transparent in turn: after 200 frames the output, in a
 // float framebuffer, holds no NaN or infinity.
@@ -263,9 +250,10 @@ TEST_F(EchoLoop, ParameterCornersLeaveNoNaN) {
   }
 }
 
-// Both echo loops keep a premultiplied history and read it back as straight colour: a still,
-// half-transparent input settles on itself, not darker by a further factor of its alpha each
-// frame.
+// Both echo loops keep their history over the whole target, in premultiplied colour, and read it
+// back at the input-space position's place and as straight colour. A still loop therefore settles
+// on its input and stays there: a padded input does not drift toward a corner, and a translucent
+// one does not lose a further factor of its alpha every frame.
 class EchoLoops : public EffectTest, public testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override { open(GetParam()); }
@@ -274,16 +262,32 @@ class EchoLoops : public EffectTest, public testing::WithParamInterface<std::str
 INSTANTIATE_TEST_SUITE_P(Both, EchoLoops, testing::Values("TemvoEchoLoop", "TemvoSpotEchoLoop"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
-TEST_P(EchoLoops, TranslucentInputKeepsItsBrightness) {
-  // Still loops: TemvoSpotEchoLoop also without blobs (no cell reaches the threshold), turn, zoom,
-  // blur or hue turn.
+TEST_P(EchoLoops, StillLoopSettlesOnItsInput) {
+  // TemvoSpotEchoLoop also without blobs (no cell reaches the threshold), turn, zoom, blur or hue
+  // turn.
   const std::vector<Setting> still =
       GetParam() == "TemvoEchoLoop"
           ? kStillLoop
           : std::vector<Setting>{{"Threshold", 1.0f}, {"Feedback", 0.5f}, {"Zoom", 0.5f}, {"Rotation", 0.0f},
                                  {"Hue Shift", 0.0f}, {"Blur", 0.0f},     {"Bri Decay", 0.0f}};
-  const Image translucent = temvo::test::premultiplied(temvo::host::gradient(32, 18), 128);
-  EXPECT_LE(maxChannelDifference(render(translucent, 30, still), translucent), 3);
+  struct Case {
+    std::string what;
+    Image picture;
+    int hardwareWidth, hardwareHeight;
+  };
+  const Case cases[] = {
+      {"opaque, padded", temvo::host::gradient(60, 30), 80, 48},
+      {"half transparent", temvo::test::premultiplied(temvo::host::gradient(32, 18), 128), 32, 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const InputTexture input(c.picture, c.hardwareWidth, c.hardwareHeight);
+    std::unique_ptr<Instance> instance = instantiate(c.picture.width(), c.picture.height(), still);
+    ASSERT_TRUE(instance);
+    const Image settled = run(*instance, input, 24);
+    EXPECT_LE(maxChannelDifference(settled, c.picture), 3);
+    EXPECT_LE(maxChannelDifference(run(*instance, input, 12), settled), 1) << "and stays";
+  }
 }
 
 }  // namespace
