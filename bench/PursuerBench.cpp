@@ -3,12 +3,11 @@
 // the bytes it reads back from the graphics card per frame.
 #include <benchmark/benchmark.h>
 
-#include <GL/glew.h>
-
 #include <cstdint>
 #include <memory>
 
 #include "DetectionGrid.h"
+#include "HostFrames.h"
 #include "ReadPixelsLog.h"
 #include "host/GlContext.h"
 #include "host/Plugin.h"
@@ -77,26 +76,14 @@ void wholeFrame(benchmark::State& state, Scene scene) {
   instance->setParameter("Max Blobs", 1.0f);
   instance->setParameter("Show Network", 1.0f);
   instance->setParameter("Show Contours", 1.0f);
-  temvo::host::InputTexture input(makeFrame(scene, width, height));
-  FFGLTextureStruct texture = input.ffgl();
-  FFGLTextureStruct* inputs[] = {&texture};
-  ProcessOpenGLStruct frame{1, inputs, instance->framebuffer().name()};
   const temvo::test::ReadPixelsLog log;
-  for (auto _ : state) {
-    glFinish();
-    if (instance->call(FF_PROCESS_OPENGL, temvo::host::fromPointer(&frame)).UIntValue != FF_SUCCESS) {
-      state.SkipWithError("frame failed");
-      break;
-    }
-    state.SetIterationTime(library.lastCallSeconds());
-  }
+  timeWholeFrames(state, library, *instance, temvo::host::InputTexture(makeFrame(scene, width, height)));
   double bytes = 0.0;
   for (const temvo::test::PixelRead& read : log.reads()) {
     if (read.format != GL_RGBA || read.type != GL_UNSIGNED_BYTE) state.SkipWithError("unexpected read");
     bytes += 4.0 * read.width * read.height;
   }
   state.counters["readBackBytes"] = bytes / static_cast<double>(state.iterations());
-  if (!library.takeFaults().empty()) state.SkipWithError("GL errors or state differences");
 }
 
 void frameSizes(benchmark::internal::Benchmark* bench) {

@@ -50,8 +50,10 @@ float toFloat(uint32_t bits) {
 
 FFMixed fail() { return fromUInt(FF_FAIL); }
 
-// A call that answers with a text answers a failure with no text, so that no host can take
-// FF_FAIL for an address.
+// A global call that answers with a text answers a failure with no text, so that no host can
+// take FF_FAIL for an address; so does an instance's display text of an unknown parameter. An
+// instance call without an instance answers FF_FAIL, as hosts test every instance call's answer
+// against it.
 FFMixed failureOf(uint32_t code) {
   switch (code) {
     case FF_GET_INFO:
@@ -320,7 +322,7 @@ __attribute__((visibility("default"))) FFMixed plugMain(uint32_t functionCode, F
                                                         void* instanceID) {
   try {
     if (!isInstanceCall(functionCode)) return globalCall(functionCode, inputValue);
-    if (!instanceID) return failureOf(functionCode);
+    if (!instanceID) return fail();
     return instanceCall(functionCode, inputValue, *static_cast<Instance*>(instanceID));
   } catch (...) {
     return failureOf(functionCode);

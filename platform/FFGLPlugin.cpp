@@ -5,8 +5,40 @@
 #include <cmath>
 #include <cstdio>
 
-CFFGLPlugin::CFFGLPlugin(bool supportTopLeftTextureOrientation)
-    : topLeftSupported(supportTopLeftTextureOrientation) {}
+CFFGLPlugin::CFFGLPlugin(const char* className, InitGLLog log,
+                         bool supportTopLeftTextureOrientation)
+    : className(className), initGLLog(log), topLeftSupported(supportTopLeftTextureOrientation) {}
+
+void CFFGLPlugin::Log(InitGLLog least, const std::string& text) const {
+  if (initGLLog >= least) LogToHost(text.c_str());
+}
+
+bool CFFGLPlugin::BeginInitGL(std::initializer_list<ProgramSource> programs, FFGLScreenQuad& quad) {
+  Log(InitGLLog::Verbose, className + " v1.0: InitGL starting...");
+  for (const ProgramSource& program : programs) {
+    if (!program.shader.Compile(program.vertexSource, program.fragmentSource)) {
+      Log(InitGLLog::Verbose, className + ": FAILED to compile " + program.what + "!");
+      return false;
+    }
+  }
+  if (!quad.Initialise()) {
+    Log(InitGLLog::Verbose, className + ": FAILED to init quad!");
+    return false;
+  }
+  return true;
+}
+
+FFResult CFFGLPlugin::FailInitGL(const char* failure) {
+  if (failure) Log(InitGLLog::Verbose, className + ": " + failure);
+  DeInitGL();
+  return FF_FAIL;
+}
+
+FFResult CFFGLPlugin::EndInitGL(const FFGLViewportStruct* viewPort) {
+  Log(InitGLLog::Terse, className + " v1.0: InitGL SUCCESS");
+  currentViewport = *viewPort;
+  return FF_SUCCESS;
+}
 
 FFResult CFFGLPlugin::InitGL(const FFGLViewportStruct* viewPort) {
   currentViewport = *viewPort;
@@ -75,20 +107,37 @@ void SetFrameUniforms(const FFGLShader& shader, const FFGLTextureStruct& input, 
   shader.Set("Time", time);
 }
 
+InputPass::InputPass(const FFGLShader& shader, const ProcessOpenGLStruct& frame,
+                     const FFGLTextureStruct& input, float time)
+    : shaderBinding(shader.GetGLID()), samplerActivation(0), textureBinding(input.Handle) {
+  glBindFramebuffer(GL_FRAMEBUFFER, frame.HostFBO);
+  SetFrameUniforms(shader, input, time);
+}
+
 namespace {
 // The integer part of value + 0.5. The sum is taken in double precision, where it keeps its
 // integer part for every float; in single precision 0.49999997 + 0.5 would round up to 1.
 double integerPartOfHalfUp(float value) { return std::trunc(static_cast<double>(value) + 0.5); }
+
+// An integral double as an int, saturated to the int range.
+int saturated(double integral) {
+  return static_cast<int>(
+      std::clamp(integral, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
 }  // namespace
 
 float RoundOption(float value) { return static_cast<float>(integerPartOfHalfUp(value)); }
 
-int OptionIndex(float value) {
-  return static_cast<int>(std::clamp(integerPartOfHalfUp(value), static_cast<double>(INT_MIN),
-                                     static_cast<double>(INT_MAX)));
-}
+int OptionIndex(float value) { return saturated(integerPartOfHalfUp(value)); }
+
+int TruncatedInt(float value) { return saturated(std::trunc(static_cast<double>(value))); }
 
 float AdvanceClock(double& elapsedSeconds) {
   elapsedSeconds += 1.0 / 60.0;
   return static_cast<float>(std::fmod(elapsedSeconds, 100000.0));
+}
+
+float AdvanceUnwrappedClock(double& elapsedSeconds) {
+  elapsedSeconds += 1.0 / 60.0;
+  return static_cast<float>(elapsedSeconds);
 }

@@ -3,17 +3,37 @@
 
 #include <GL/glew.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "FFGL.h"
 #include "FFGLLog.h"
 #include "FFGLPluginInfo.h"
 #include "FFGLPluginManager.h"
+#include "FFGLScreenQuad.h"
 #include "FFGLShader.h"
+#include "ParameterTable.h"
+#include "ffglex.h"
 
-class CFFGLPlugin : public CFFGLPluginManager {
+// How a plug-in's InitGL reports to the host log. Terse: only "<Class> v1.0: InitGL SUCCESS".
+// Verbose: also "<Class> v1.0: InitGL starting..." first and a text for each failure, such as
+// "<Class>: FAILED to compile shader!". Silent: nothing.
+enum class InitGLLog { Silent, Terse, Verbose };
+
+// One shader program as InitGL compiles it; `what` names it in the verbose failure text
+// "<Class>: FAILED to compile <what>!".
+struct ProgramSource {
+  FFGLShader& shader;
+  const char* vertexSource;
+  const char* fragmentSource;
+  const char* what = "shader";
+};
+
+class CFFGLPlugin : public CFFGLPluginManager, protected ParameterWords {
  public:
-  explicit CFFGLPlugin(bool supportTopLeftTextureOrientation = false);
+  // `className` begins the InitGL log texts, which follow `log`.
+  explicit CFFGLPlugin(const char* className = "", InitGLLog log = InitGLLog::Silent,
+                       bool supportTopLeftTextureOrientation = false);
   ~CFFGLPlugin() override = default;
 
   virtual FFResult InitGL(const FFGLViewportStruct* viewPort);
@@ -38,10 +58,30 @@ class CFFGLPlugin : public CFFGLPluginManager {
   bool IsTopLeftTextureOrientationSupported() const { return topLeftSupported; }
 
  protected:
+  // The constructor's registration: one input, and the table's parameters in ID order, each
+  // member first given its default. A parameter's registered default is read back through the
+  // plug-in's own GetFloatParameter; an option list registers the table's default as a constant.
+  template <class Plugin>
+  void RegisterInputsAndParameters(const ParameterTable<Plugin>& table);
+
+  // InitGL's opening: "starting..." (verbose), then each program compiled in order and the quad
+  // initialised. On a failure it logs the failure's text (verbose) and answers false; the caller
+  // then answers FailInitGL().
+  bool BeginInitGL(std::initializer_list<ProgramSource> programs, FFGLScreenQuad& quad);
+  // A failed InitGL: logs "<Class>: <failure>" (verbose, when given), releases what was made
+  // through DeInitGL and answers FF_FAIL.
+  FFResult FailInitGL(const char* failure = nullptr);
+  // A successful InitGL's close: "InitGL SUCCESS" (terse and verbose), the viewport stored.
+  FFResult EndInitGL(const FFGLViewportStruct* viewPort);
+
   FFGLViewportStruct currentViewport{};
   double hostTime = 0.0;
 
  private:
+  void Log(InitGLLog least, const std::string& text) const;
+
+  std::string className;
+  InitGLLog initGLLog;
   bool topLeftSupported;
   std::string displayText;
 };
@@ -60,11 +100,42 @@ MaxUVs GetMaxUV(const FFGLTextureStruct& texture);
 // InputTexture = 0 (the input on unit 0), MaxUV, Resolution = the allocated size, and Time.
 void SetFrameUniforms(const FFGLShader& shader, const FFGLTextureStruct& input, float time);
 
-// An option value as a plug-in stores it: the integer part of value + 0.5.
-float RoundOption(float value);
-// The element index of an option value, int(value + 0.5); a value beyond the int range gives the
-// nearest int, so that the conversion is defined for every finite value.
-int OptionIndex(float value);
+// The one pass most effects draw, for the length of a scope: into the host framebuffer at the
+// host's viewport, with `shader` bound, the input on unit 0 and InputTexture, MaxUV, Resolution
+// and Time set (SetFrameUniforms). The program and the input are unbound when it ends; the host
+// framebuffer stays bound.
+class InputPass {
+ public:
+  InputPass(const FFGLShader& shader, const ProcessOpenGLStruct& frame,
+            const FFGLTextureStruct& input, float time);
+  InputPass(const InputPass&) = delete;
+  InputPass& operator=(const InputPass&) = delete;
+
+ private:
+  ffglex::ScopedShaderBinding shaderBinding;
+  ffglex::ScopedSamplerActivation samplerActivation;
+  ffglex::Scoped2DTextureBinding textureBinding;
+};
 
 // Advances a plug-in clock by one frame (1/60 s) and returns the shader time, wrapped at 100000 s.
 float AdvanceClock(double& elapsedSeconds);
+// The same for the plug-ins whose shaders get the clock unwrapped.
+float AdvanceUnwrappedClock(double& elapsedSeconds);
+
+template <class Plugin>
+void CFFGLPlugin::RegisterInputsAndParameters(const ParameterTable<Plugin>& table) {
+  SetMinInputs(1);
+  SetMaxInputs(1);
+  table.setDefaults(static_cast<Plugin&>(*this));
+  for (const auto& row : table.rows()) {
+    if (row.type.code == FF_TYPE_OPTION) {
+      const auto count = static_cast<unsigned int>(row.type.elements.size());
+      SetOptionParamInfo(row.id, row.name, count, row.defaultValue);
+      for (unsigned int i = 0; i < count; ++i)
+        SetParamElementInfo(row.id, i, row.type.elements[i], static_cast<float>(i));
+    } else {
+      SetParamInfo(row.id, row.name, row.type.code, GetFloatParameter(row.id));
+    }
+    if (row.group) SetParamGroup(row.id, row.group);
+  }
+}

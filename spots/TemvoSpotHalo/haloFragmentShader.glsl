@@ -2,11 +2,8 @@
 // TemvoSpotHalo: around each blob, inside a radius that grows with its area, a Julia set of the
 // power z^p + c, with c orbiting slowly on a phase of its own per blob; escape speed and an orbit
 // trap pick the colours. While there are blobs, the edges of the detector's mask glow too.
-uniform sampler2D InputTexture;
+#include "fragmentPrologue.glsl"
 uniform sampler2D MaskTexture;
-uniform vec2 MaxUV;
-uniform vec2 Resolution;
-uniform float Time;
 #include "blobUniformBlock.glsl"
 uniform float FractalPower;
 uniform float FractalScale;

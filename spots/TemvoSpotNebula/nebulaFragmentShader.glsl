@@ -2,11 +2,8 @@
 // TemvoSpotNebula: fractal value noise coloured by a palette, two layers of twinkling stars and a
 // glow along the mask's edges, shown where the detector's cell mask is set. The fill is offset by
 // the nearest blob, so it shifts as the shapes move.
-uniform sampler2D InputTexture;
+#include "fragmentPrologue.glsl"
 uniform sampler2D MaskTexture;
-uniform vec2 MaxUV;
-uniform vec2 Resolution;
-uniform float Time;
 #include "blobUniformBlock.glsl"
 uniform float NebulaScale;
 uniform float NebulaSpeed;

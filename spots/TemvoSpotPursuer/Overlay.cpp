@@ -50,10 +50,11 @@ void drawTriangles(const float* vertices, int vertexCount) {
 
 }  // namespace
 
-bool Overlay::InitGL() {
-  if (!overlayShader.Compile(glsl::overlayVertexShader, glsl::solidColorFragmentShader)) {
-    return false;
-  }
+ProgramSource Overlay::program() {
+  return {overlayShader, glsl::overlayVertexShader, glsl::solidColorFragmentShader};
+}
+
+void Overlay::InitGL() {
   glGenVertexArrays(1, &overlayVao);
   glGenBuffers(1, &overlayVbo);
   {
@@ -69,7 +70,6 @@ bool Overlay::InitGL() {
   glGetIntegerv(GL_CONTEXT_FLAGS, &contextFlags);
   wideLines = lineWidths[1] >= kLineWidthPixels &&
               (contextFlags & GL_CONTEXT_FLAG_FORWARD_COMPATIBLE_BIT) == 0;
-  return true;
 }
 
 void Overlay::DeInitGL() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Blob.h"
+#include "FFGLPlugin.h"
 #include "FFGLShader.h"
 #include "OverlayColour.h"
 
@@ -27,13 +28,15 @@ class Overlay {
   Overlay(const Overlay&) = delete;
   Overlay& operator=(const Overlay&) = delete;
 
-  // Compiles the overlay program, makes the vertex array and its 2048-byte buffer, and finds out
-  // whether the context draws lines 3 pixels wide; false when the program does not compile.
-  bool InitGL();
+  // The overlay program, for the plug-in's InitGL to compile.
+  ProgramSource program();
+  // Makes the vertex array and its 2048-byte buffer, and finds out whether the context draws
+  // lines 3 pixels wide.
+  void InitGL();
   // Deletes the program, the buffer and the vertex array; harmless when repeated.
   void DeInitGL();
 
-  GLuint program() const { return overlayShader.GetGLID(); }
+  GLuint programName() const { return overlayShader.GetGLID(); }
   GLuint vertexArray() const { return overlayVao; }
 
   // Starts the figures of a frame, with the program and the vertex array bound: finds `Color`,

@@ -18,22 +18,6 @@
 
 namespace {
 
-enum ParamID : unsigned int {
-  PID_THRESHOLD,
-  PID_INVERT,
-  PID_MIN_SIZE,
-  PID_MAX_BLOBS,
-  PID_BOX_STYLE,
-  PID_SHOW_BLOBS,
-  PID_SHOW_NETWORK,
-  PID_SHOW_LABELS,
-  PID_SHOW_CONTOURS,
-  PID_HUE_SHIFT,
-  PID_TEXT_SIZE,
-  PID_CUSTOM_TEXT,
-  PID_TEXT_BACKGROUND,
-};
-
 // The overlay's pink before "Hue Shift".
 constexpr OverlayColour kBaseColour{1.0f, 0.078f, 0.576f};
 
@@ -43,44 +27,20 @@ bool isOn(float value) { return value >= 0.5f; }
 
 class TemvoSpotPursuer : public CFFGLPlugin {
  public:
-  TemvoSpotPursuer() {
-    SetMinInputs(1);
-    SetMaxInputs(1);
-    SetParamInfo(PID_THRESHOLD, "Threshold", FF_TYPE_STANDARD, GetFloatParameter(PID_THRESHOLD));
-    SetParamInfo(PID_INVERT, "Invert", FF_TYPE_BOOLEAN, GetFloatParameter(PID_INVERT));
-    SetParamInfo(PID_MIN_SIZE, "Min Size", FF_TYPE_STANDARD, GetFloatParameter(PID_MIN_SIZE));
-    SetParamInfo(PID_MAX_BLOBS, "Max Blobs", FF_TYPE_STANDARD, GetFloatParameter(PID_MAX_BLOBS));
-    SetOptionParamInfo(PID_BOX_STYLE, "Box Style", 4, 1.0f);
-    SetParamElementInfo(PID_BOX_STYLE, 0, "Rectangle", 0.0f);
-    SetParamElementInfo(PID_BOX_STYLE, 1, "Corners", 1.0f);
-    SetParamElementInfo(PID_BOX_STYLE, 2, "Brackets", 2.0f);
-    SetParamElementInfo(PID_BOX_STYLE, 3, "Dashed", 3.0f);
-    SetParamInfo(PID_SHOW_BLOBS, "Show Blobs", FF_TYPE_BOOLEAN, GetFloatParameter(PID_SHOW_BLOBS));
-    SetParamInfo(PID_SHOW_NETWORK, "Show Network", FF_TYPE_BOOLEAN,
-                 GetFloatParameter(PID_SHOW_NETWORK));
-    SetParamInfo(PID_SHOW_LABELS, "Show Labels", FF_TYPE_BOOLEAN,
-                 GetFloatParameter(PID_SHOW_LABELS));
-    SetParamInfo(PID_SHOW_CONTOURS, "Show Contours", FF_TYPE_BOOLEAN,
-                 GetFloatParameter(PID_SHOW_CONTOURS));
-    SetParamInfo(PID_HUE_SHIFT, "Hue Shift", FF_TYPE_STANDARD, GetFloatParameter(PID_HUE_SHIFT));
-    SetParamInfo(PID_TEXT_SIZE, "Text Size", FF_TYPE_STANDARD, GetFloatParameter(PID_TEXT_SIZE));
-    SetParamInfo(PID_CUSTOM_TEXT, "Custom Text", FF_TYPE_TEXT,
-                 GetFloatParameter(PID_CUSTOM_TEXT));
-    SetParamInfo(PID_TEXT_BACKGROUND, "Text Background", FF_TYPE_BOOLEAN,
-                 GetFloatParameter(PID_TEXT_BACKGROUND));
+  TemvoSpotPursuer() : CFFGLPlugin("TemvoSpotPursuer", InitGLLog::Terse) {
+    RegisterInputsAndParameters(parameters);
   }
 
   FFResult InitGL(const FFGLViewportStruct* viewPort) override {
-    if (!passthroughShader.Compile(glsl::scaledQuadVertexShader,
-                                   glsl::passthroughFragmentShader) ||
-        !overlay.InitGL() || !quad.Initialise()) {
-      DeInitGL();
-      return FF_FAIL;
+    if (!BeginInitGL({{passthroughShader, glsl::scaledQuadVertexShader,
+                       glsl::passthroughFragmentShader},
+                      overlay.program()},
+                     quad)) {
+      return FailInitGL();
     }
     grid.InitGL();
-    LogToHost("TemvoSpotPursuer v1.0: InitGL SUCCESS");
-    currentViewport = *viewPort;
-    return FF_SUCCESS;
+    overlay.InitGL();
+    return EndInitGL(viewPort);
   }
 
   FFResult DeInitGL() override {
@@ -123,7 +83,7 @@ class TemvoSpotPursuer : public CFFGLPlugin {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     {
       // 7. The overlay program, its vertex array and `Color`, once for every figure.
-      ffglex::ScopedShaderBinding overlayBinding(overlay.program());
+      ffglex::ScopedShaderBinding overlayBinding(overlay.programName());
       ffglex::ScopedVAOBinding vaoBinding(overlay.vertexArray());
       overlay.beginFigures();
 
@@ -145,27 +105,14 @@ class TemvoSpotPursuer : public CFFGLPlugin {
     return FF_SUCCESS;
   }
 
-  FFResult SetFloatParameter(unsigned int index, float value) override {
-    float* member = FloatMember(index);
-    if (!member) return FF_FAIL;
-    *member = value;
-    return FF_SUCCESS;
+  FFResult SetFloatParameter(unsigned int id, float value) override {
+    return parameters.set(*this, id, value);
   }
-
-  float GetFloatParameter(unsigned int index) override {
-    const float* member = FloatMember(index);
-    return member ? *member : 0.0f;
+  float GetFloatParameter(unsigned int id) override { return parameters.get(*this, id); }
+  FFResult SetTextParameter(unsigned int id, const char* value) override {
+    return parameters.setText(*this, id, value);
   }
-
-  FFResult SetTextParameter(unsigned int index, const char* value) override {
-    if (index != PID_CUSTOM_TEXT) return FF_FAIL;
-    customText = value ? value : "";
-    return FF_SUCCESS;
-  }
-
-  const char* GetTextParameter(unsigned int index) override {
-    return index == PID_CUSTOM_TEXT ? customText.c_str() : "";
-  }
+  const char* GetTextParameter(unsigned int id) override { return parameters.getText(*this, id); }
 
  private:
   // 9a. Box, crosshair and label of every blob, largest first; then the inset rectangles.
@@ -200,43 +147,33 @@ class TemvoSpotPursuer : public CFFGLPlugin {
     }
   }
 
-  float* FloatMember(unsigned int index) {
-    switch (index) {
-      case PID_THRESHOLD: return &threshold;
-      case PID_INVERT: return &invert;
-      case PID_MIN_SIZE: return &minSize;
-      case PID_MAX_BLOBS: return &maxBlobs;
-      case PID_BOX_STYLE: return &boxStyle;
-      case PID_SHOW_BLOBS: return &showBlobs;
-      case PID_SHOW_NETWORK: return &showNetwork;
-      case PID_SHOW_LABELS: return &showLabels;
-      case PID_SHOW_CONTOURS: return &showContours;
-      case PID_HUE_SHIFT: return &hueShift;
-      case PID_TEXT_SIZE: return &textSize;
-      case PID_TEXT_BACKGROUND: return &textBackground;
-      default: return nullptr;
-    }
-  }
-
   FFGLShader passthroughShader;
   FFGLScreenQuad quad;
   Overlay overlay;
   DetectionGrid grid;
   BlobDetector detector;
   std::vector<Blob> blobs;
-  float threshold = 0.4f;
-  float invert = 0.0f;
-  float minSize = 0.1f;
-  float maxBlobs = 0.5f;
-  float boxStyle = 1.0f;
-  float showBlobs = 1.0f;
-  float showNetwork = 0.0f;
-  float showLabels = 1.0f;
-  float showContours = 0.0f;
-  float hueShift = 0.0f;
-  float textSize = 0.5f;
+
+  float threshold, invert, minSize, maxBlobs, boxStyle, showBlobs, showNetwork, showLabels,
+      showContours, hueShift, textSize, textBackground;
   std::string customText;
-  float textBackground = 1.0f;
+  inline static const ParameterTable<TemvoSpotPursuer> parameters{
+      // ID  name             type      default  member
+      {0, "Threshold",        standard, 0.4f, &TemvoSpotPursuer::threshold},
+      {1, "Invert",           boolean,  0.0f, &TemvoSpotPursuer::invert},
+      {2, "Min Size",         standard, 0.1f, &TemvoSpotPursuer::minSize},
+      {3, "Max Blobs",        standard, 0.5f, &TemvoSpotPursuer::maxBlobs},
+      {4, "Box Style",        rawOption({"Rectangle", "Corners", "Brackets", "Dashed"}), 1.0f,
+       &TemvoSpotPursuer::boxStyle},
+      {5, "Show Blobs",       boolean,  1.0f, &TemvoSpotPursuer::showBlobs},
+      {6, "Show Network",     boolean,  0.0f, &TemvoSpotPursuer::showNetwork},
+      {7, "Show Labels",      boolean,  1.0f, &TemvoSpotPursuer::showLabels},
+      {8, "Show Contours",    boolean,  0.0f, &TemvoSpotPursuer::showContours},
+      {9, "Hue Shift",        standard, 0.0f, &TemvoSpotPursuer::hueShift},
+      {10, "Text Size",       standard, 0.5f, &TemvoSpotPursuer::textSize},
+      {11, "Custom Text",     text,           &TemvoSpotPursuer::customText},
+      {12, "Text Background", boolean,  1.0f, &TemvoSpotPursuer::textBackground},
+  };
 };
 
 static CFFGLPluginInfo pluginInfo(createInstance<TemvoSpotPursuer>, "TZ25", "Temvo SpotPursuer", 2,

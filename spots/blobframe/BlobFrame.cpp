@@ -6,7 +6,7 @@
 
 void BlobFrame::InitGL() {
   grid.InitGL();
-  if (!keepsMask) return;
+  if (!keepsMaskTexture) return;
   glGenTextures(1, &maskTextureName);
   ffglex::Scoped2DTextureBinding binding(maskTextureName);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -27,9 +27,9 @@ void BlobFrame::update(const FFGLTextureStruct& input, const DetectorSettings& s
   grid.readBackInputGrid(input);
   detector.detectBlobs(grid.gridPixels(), grid.gridCols(), grid.gridRows(), settings.threshold,
                        settings.invert, settings.minSize, settings.maxBlobs, rawBlobs,
-                       keepsMask ? &blobMask : nullptr);
+                       keepsMaskTexture ? &blobMask : nullptr);
   smoothBlobs(rawBlobs, smoothedBlobs);
-  if (keepsMask) uploadBlobMask();
+  if (keepsMaskTexture) uploadBlobMask();
 }
 
 void BlobFrame::uploadBlobUniforms(const FFGLShader& shader) const {

@@ -14,6 +14,7 @@
 #include "DetectionGrid.h"
 #include "FFGL.h"
 #include "FFGLShader.h"
+#include "ffglex.h"
 
 // The four detector parameters, raw values as the host set them.
 struct DetectorSettings {
@@ -27,7 +28,7 @@ class BlobFrame {
  public:
   enum class Mask { None, Texture };
 
-  explicit BlobFrame(Mask mask) : keepsMask(mask == Mask::Texture) {}
+  explicit BlobFrame(Mask mask) : keepsMaskTexture(mask == Mask::Texture) {}
   BlobFrame(const BlobFrame&) = delete;
   BlobFrame& operator=(const BlobFrame&) = delete;
 
@@ -42,12 +43,25 @@ class BlobFrame {
   // Sets BlobCount and Blobs[i] = (cx, cy, area, 0) on `shader`, which must be bound.
   void uploadBlobUniforms(const FFGLShader& shader) const;
 
+  bool keepsMask() const { return keepsMaskTexture; }
   GLuint maskTexture() const { return maskTextureName; }
+
+  // The mask on texture unit 1 as `MaskTexture` of `shader`, which must be bound, for a scope.
+  class MaskBinding {
+   public:
+    MaskBinding(const BlobFrame& frame, const FFGLShader& shader)
+        : binding(1, frame.maskTexture()) {
+      shader.Set("MaskTexture", 1);
+    }
+
+   private:
+    ffglex::ScopedTextureOnUnit binding;
+  };
 
  private:
   void uploadBlobMask();
 
-  bool keepsMask;
+  bool keepsMaskTexture;
   DetectionGrid grid;
   BlobDetector detector;
   std::vector<BlobCentroid> rawBlobs;

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "FFGLFBO.h"
 #include "FFGLScreenQuad.h"
 #include "FFGLShader.h"
+#include "GlslExpressions.h"
+#include "ShaderModel.h"
 #include "SharedShaders.h"
 #include "TestShaders.h"
 #include "ffglex.h"
@@ -20,20 +20,14 @@
 
 namespace {
 
+using temvo::test::evaluateExpressions;
+using temvo::test::ExpressionCase;
+using temvo::test::FloatTarget;
+using temvo::test::FloatTexture;
+using temvo::test::largestDifference;
+using temvo::test::Vec4;
+
 constexpr float kPi = 3.14159265f;
-
-struct Vec4 {
-  float x = 0, y = 0, z = 0, w = 0;
-};
-
-std::ostream& operator<<(std::ostream& os, const Vec4& v) {
-  return os << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
-}
-
-float largestDifference(const Vec4& a, const Vec4& b) {
-  const float d = std::max({std::abs(a.x - b.x), std::abs(a.y - b.y), std::abs(a.z - b.z), std::abs(a.w - b.w)});
-  return std::isnan(d) ? INFINITY : d;
-}
 
 // The expressions of expressionsFragmentShader.glsl, in its order.
 enum class Expression {
@@ -61,52 +55,6 @@ struct Arguments {
   Vec4 a, b;
 };
 
-// A float texture whose texels the shader fetches by index.
-class FloatTexture {
- public:
-  FloatTexture(int width, int height, const std::vector<Vec4>& texels) {
-    glGenTextures(1, &name);
-    ffglex::Scoped2DTextureBinding binding(name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, height, 0, GL_RGBA, GL_FLOAT, texels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
-  ~FloatTexture() { glDeleteTextures(1, &name); }
-  FloatTexture(const FloatTexture&) = delete;
-  FloatTexture& operator=(const FloatTexture&) = delete;
-
-  GLuint name = 0;
-};
-
-// A float render target of width x height. Made before the program's textures are bound: making
-// it binds and unbinds a texture on the active unit.
-class FloatTarget {
- public:
-  FloatTarget(int width, int height) : width(width), height(height) {
-    EXPECT_TRUE(fbo.Create(width, height, GL_RGBA32F));
-  }
-  ~FloatTarget() { fbo.Release(); }
-  FloatTarget(const FloatTarget&) = delete;
-  FloatTarget& operator=(const FloatTarget&) = delete;
-
-  // Draws the quad with the bound program and textures and reads the target back.
-  std::vector<Vec4> draw(const FFGLScreenQuad& quad) {
-    std::vector<Vec4> result(static_cast<size_t>(width) * height);
-    ffglex::ScopedFramebufferState keepFramebuffer;
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo.GetGLID());
-    glViewport(0, 0, width, height);
-    quad.Draw();
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_FLOAT, result.data());
-    return result;
-  }
-
- private:
-  int width, height;
-  FFGLFBO fbo;
-};
-
 class GlslFunctions : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -125,19 +73,9 @@ class GlslFunctions : public testing::Test {
 
   // Every case in one pass: one output pixel per case.
   static std::vector<Vec4> evaluate(const std::vector<Arguments>& cases) {
-    const int count = static_cast<int>(cases.size());
-    std::vector<Vec4> texels(static_cast<size_t>(count) * 3);
-    for (int i = 0; i < count; ++i) {
-      texels[i] = Vec4{static_cast<float>(cases[i].expression), 0, 0, 0};
-      texels[count + i] = cases[i].a;
-      texels[2 * count + i] = cases[i].b;
-    }
-    FloatTexture input(count, 3, texels);
-    FloatTarget target(count, 1);
-    ffglex::ScopedShaderBinding shaderBinding(expressions.GetGLID());
-    ffglex::ScopedTextureOnUnit inputBinding(0, input.name);
-    expressions.Set("Cases", 0);
-    return target.draw(quad);
+    std::vector<ExpressionCase> expressionCases;
+    for (const Arguments& c : cases) expressionCases.push_back({static_cast<int>(c.expression), c.a, c.b, {}, {}});
+    return evaluateExpressions(expressions, quad, expressionCases);
   }
 
   static FFGLShader expressions;
@@ -149,13 +87,7 @@ FFGLShader GlslFunctions::expressions;
 FFGLShader GlslFunctions::composite;
 FFGLScreenQuad GlslFunctions::quad;
 
-struct Case {
-  const char* what;
-  Expression expression;
-  Vec4 a, b;
-  Vec4 expected;
-  float tolerance;  // 0: exactly
-};
+using Case = temvo::test::TableCase<Expression>;
 
 // A point of the kaleidoscope's normalised frame at an angle and length, as a coordinate of the
 // frame [0, maxuv]: coord = p x centre + centre.
@@ -258,14 +190,7 @@ TEST_F(GlslFunctions, CasesGiveTheirExpectedValues) {
       {"clampToFrame of a frame without texels", Expression::ClampToFrame, {0.4f, 0.3f}, {0, 0, 0, 0}, {0, 0}, 0},
       {"opaque output of alpha 0", Expression::OpaqueOutput, {0.2f, 0.4f, 0.6f, 0}, none, {0.2f, 0.4f, 0.6f, 1}, 0},
   };
-  std::vector<Arguments> arguments;
-  for (const Case& c : cases) arguments.push_back({c.expression, c.a, c.b});
-  const std::vector<Vec4> results = evaluate(arguments);
-  ASSERT_EQ(results.size(), cases.size());
-  for (size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_LE(largestDifference(results[i], cases[i].expected), cases[i].tolerance)
-        << cases[i].what << ": got " << results[i] << ", expected " << cases[i].expected;
-  }
+  temvo::test::expectTable(expressions, quad, cases);
 }
 
 // Points spread over a wide range of both signs, and points just around 0.
@@ -310,48 +235,6 @@ TEST_F(GlslFunctions, HashesAndNoiseStayInTheUnitInterval) {
   }
 }
 
-// The formulas of the hashes and the value noise, step by step in single precision.
-float fract(float x) { return x - std::floor(x); }
-
-float hash11(float p) {
-  p = fract(p * 0.1031f);
-  p *= p + 33.33f;
-  p *= p + p;
-  return fract(p);
-}
-
-// p3 = fract(p.xyx * k), then p3 += dot(p3, p3.yzx + 33.33).
-void hashMix(float p3[3], float x, float y, const float k[3]) {
-  p3[0] = fract(x * k[0]);
-  p3[1] = fract(y * k[1]);
-  p3[2] = fract(x * k[2]);
-  const float d = p3[0] * (p3[1] + 33.33f) + p3[1] * (p3[2] + 33.33f) + p3[2] * (p3[0] + 33.33f);
-  for (int i = 0; i < 3; ++i) p3[i] += d;
-}
-
-float hash21(float x, float y) {
-  const float k[3] = {0.1031f, 0.1031f, 0.1031f};
-  float p3[3];
-  hashMix(p3, x, y, k);
-  return fract((p3[0] + p3[1]) * p3[2]);
-}
-
-Vec4 hash22(float x, float y) {
-  const float k[3] = {0.1031f, 0.1030f, 0.0973f};
-  float p3[3];
-  hashMix(p3, x, y, k);
-  return Vec4{fract((p3[0] + p3[1]) * p3[2]), fract((p3[0] + p3[2]) * p3[1]), 0, 0};
-}
-
-float valueNoise(float x, float y) {
-  const float ix = std::floor(x), iy = std::floor(y);
-  float fx = fract(x), fy = fract(y);
-  fx = fx * fx * (3.0f - 2.0f * fx);
-  fy = fy * fy * (3.0f - 2.0f * fy);
-  auto mix = [](float a, float b, float t) { return a * (1.0f - t) + b * t; };
-  return mix(mix(hash21(ix, iy), hash21(ix + 1, iy), fx), mix(hash21(ix, iy + 1), hash21(ix + 1, iy + 1), fx), fy);
-}
-
 // The distance of two values of [0, 1) on the circle: a hash close to 1 and one close to 0 differ
 // by little when the driver rounds the large product before fract another way.
 float circularDifference(float a, float b) {
@@ -371,12 +254,12 @@ TEST_F(GlslFunctions, HashesAndNoiseFollowTheirFormulas) {
     const float x = points[i].x, y = points[i].y;
     SCOPED_TRACE("at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
     const size_t n = points.size();
-    EXPECT_LE(circularDifference(results[i].x, hash11(x)), 1e-2f) << "hash11";
-    EXPECT_LE(circularDifference(results[n + i].x, hash21(x, y)), 1e-2f) << "hash21";
-    const Vec4 expected22 = hash22(x, y);
+    EXPECT_LE(circularDifference(results[i].x, temvo::test::hash11(x)), 1e-2f) << "hash11";
+    EXPECT_LE(circularDifference(results[n + i].x, temvo::test::hash21({x, y})), 1e-2f) << "hash21";
+    const temvo::test::Vec2 expected22 = temvo::test::hash22({x, y});
     EXPECT_LE(circularDifference(results[2 * n + i].x, expected22.x), 1e-2f) << "hash22 x";
     EXPECT_LE(circularDifference(results[2 * n + i].y, expected22.y), 1e-2f) << "hash22 y";
-    EXPECT_LE(std::abs(results[3 * n + i].x - valueNoise(x, y)), 1e-2f) << "valueNoise";
+    EXPECT_LE(std::abs(results[3 * n + i].x - temvo::test::valueNoise({x, y})), 1e-2f) << "valueNoise";
   }
 }
 

@@ -1,15 +1,12 @@
 // A plug-in that only the tests load: one parameter of each type, a clock, a shader pass, and a
 // log text for each of Connect, Disconnect and DeInitGL, so that the order in which the layer
-// drives them shows. Built three times: the Broken variant's fragment shader does not compile,
-// and the NoInstance variant's factory makes nothing, as when the allocation fails.
+// drives them shows; a single-pass effect, as most plug-ins are. Built three times: the Broken
+// variant's fragment shader does not compile, and the NoInstance variant's factory makes nothing,
+// as when the allocation fails.
 #include <string>
 
-#include "FFGLPlugin.h"
-#include "FFGLScreenQuad.h"
-#include "FFGLShader.h"
-#include "SharedShaders.h"
 #include "Shaders.h"
-#include "ffglex.h"
+#include "SinglePassEffect.h"
 
 namespace {
 
@@ -19,79 +16,13 @@ const char* const fragmentShader = glsl::brokenFragmentShader;
 const char* const fragmentShader = glsl::testFragmentShader;
 #endif
 
-enum ParamID : unsigned int {
-  PID_FLAG,
-  PID_PULSE,
-  PID_TINT_RED,
-  PID_TINT_GREEN,
-  PID_TINT_BLUE,
-  PID_AMOUNT,
-  PID_OVERDRIVE,
-  PID_MODE,
-  PID_CAPTION,
-};
-
 }  // namespace
 
-class TemvoTestPlugin : public CFFGLPlugin {
+class TemvoTestPlugin : public SinglePassEffect<TemvoTestPlugin> {
  public:
-  TemvoTestPlugin() {
-    SetMinInputs(1);
-    SetMaxInputs(1);
-    SetParamInfo(PID_FLAG, "Flag", FF_TYPE_BOOLEAN, GetFloatParameter(PID_FLAG));
-    SetParamInfo(PID_PULSE, "Pulse", FF_TYPE_EVENT, GetFloatParameter(PID_PULSE));
-    SetParamInfo(PID_TINT_RED, "Tint Red", FF_TYPE_RED, GetFloatParameter(PID_TINT_RED));
-    SetParamInfo(PID_TINT_GREEN, "Tint Green", FF_TYPE_GREEN, GetFloatParameter(PID_TINT_GREEN));
-    SetParamInfo(PID_TINT_BLUE, "Tint Blue", FF_TYPE_BLUE, GetFloatParameter(PID_TINT_BLUE));
-    SetParamInfo(PID_AMOUNT, "Amount", FF_TYPE_STANDARD, GetFloatParameter(PID_AMOUNT));
-    SetParamGroup(PID_AMOUNT, "Look");
-    SetParamInfo(PID_OVERDRIVE, "Overdrive", FF_TYPE_STANDARD, GetFloatParameter(PID_OVERDRIVE));
-    SetOptionParamInfo(PID_MODE, "Mode", 3, 0.0f);
-    SetParamElementInfo(PID_MODE, 0, "First", 0.0f);
-    SetParamElementInfo(PID_MODE, 1, "Second", 1.0f);
-    SetParamElementInfo(PID_MODE, 2, "Third", 2.0f);
-    SetParamInfo(PID_CAPTION, "Caption", FF_TYPE_TEXT, GetFloatParameter(PID_CAPTION));
+  TemvoTestPlugin() : SinglePassEffect("TemvoTestPlugin", InitGLLog::Verbose, fragmentShader) {
+    RegisterInputsAndParameters(parameters);
     SetTimeSupported(true);
-  }
-
-  FFResult InitGL(const FFGLViewportStruct* viewPort) override {
-    LogToHost("TemvoTestPlugin v1.0: InitGL starting...");
-    if (!shader.Compile(glsl::quadVertexShader, fragmentShader)) {
-      LogToHost("TemvoTestPlugin: FAILED to compile shader!");
-      DeInitGL();
-      return FF_FAIL;
-    }
-    if (!quad.Initialise()) {
-      LogToHost("TemvoTestPlugin: FAILED to init quad!");
-      DeInitGL();
-      return FF_FAIL;
-    }
-    LogToHost("TemvoTestPlugin v1.0: InitGL SUCCESS");
-    currentViewport = *viewPort;
-    return FF_SUCCESS;
-  }
-
-  FFResult DeInitGL() override {
-    LogToHost("TemvoTestPlugin: DeInitGL");
-    shader.FreeGLResources();
-    quad.Release();
-    return FF_SUCCESS;
-  }
-
-  FFResult ProcessOpenGL(ProcessOpenGLStruct* pGL) override {
-    const FFGLTextureStruct* input = GetInputTexture(pGL);
-    if (!input) return FF_FAIL;
-    const float time = AdvanceClock(elapsedSeconds);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, pGL->HostFBO);
-    ffglex::ScopedShaderBinding shaderBinding(shader.GetGLID());
-    ffglex::ScopedSamplerActivation activateSampler(0);
-    ffglex::Scoped2DTextureBinding textureBinding(input->Handle);
-    SetFrameUniforms(shader, *input, time);
-    shader.Set("Tint", tintRed, tintGreen, tintBlue);
-    shader.Set("Mode", OptionIndex(mode));
-    quad.Draw();
-    return FF_SUCCESS;
   }
 
   FFResult Connect() override {
@@ -104,56 +35,36 @@ class TemvoTestPlugin : public CFFGLPlugin {
     return FF_SUCCESS;
   }
 
-  FFResult SetFloatParameter(unsigned int index, float value) override {
-    if (index == PID_MODE) value = RoundOption(value);
-    float* member = FloatMember(index);
-    if (!member) return FF_FAIL;
-    *member = value;
-    return FF_SUCCESS;
+  FFResult SetFloatParameter(unsigned int id, float value) override {
+    return parameters.set(*this, id, value);
   }
-
-  float GetFloatParameter(unsigned int index) override {
-    const float* member = FloatMember(index);
-    return member ? *member : 0.0f;
+  float GetFloatParameter(unsigned int id) override { return parameters.get(*this, id); }
+  FFResult SetTextParameter(unsigned int id, const char* value) override {
+    return parameters.setText(*this, id, value);
   }
-
-  FFResult SetTextParameter(unsigned int index, const char* value) override {
-    if (index != PID_CAPTION) return FF_FAIL;
-    caption = value ? value : "";
-    return FF_SUCCESS;
-  }
-
-  const char* GetTextParameter(unsigned int index) override {
-    return index == PID_CAPTION ? caption.c_str() : "";
-  }
+  const char* GetTextParameter(unsigned int id) override { return parameters.getText(*this, id); }
 
  private:
-  float* FloatMember(unsigned int index) {
-    switch (index) {
-      case PID_FLAG: return &flag;
-      case PID_PULSE: return &pulse;
-      case PID_TINT_RED: return &tintRed;
-      case PID_TINT_GREEN: return &tintGreen;
-      case PID_TINT_BLUE: return &tintBlue;
-      case PID_AMOUNT: return &amount;
-      case PID_OVERDRIVE: return &overdrive;
-      case PID_MODE: return &mode;
-      default: return nullptr;
-    }
-  }
+  void ReleaseObjects() override { LogToHost("TemvoTestPlugin: DeInitGL"); }
 
-  FFGLShader shader;
-  FFGLScreenQuad quad;
-  float flag = 1.0f;
-  float pulse = 0.0f;
-  float tintRed = 1.0f;
-  float tintGreen = 1.0f;
-  float tintBlue = 1.0f;
-  float amount = 0.5f;
-  float overdrive = 1.5f;
-  float mode = 0.0f;
+  float flag, pulse, tintRed, tintGreen, tintBlue, amount, overdrive, mode;
   std::string caption;
-  double elapsedSeconds = 0.0;
+
+ public:
+  inline static const ParameterTable<TemvoTestPlugin> parameters{
+      // ID  name      type      default  member                       uniform
+      {0, "Flag",       boolean,  1.0f, &TemvoTestPlugin::flag},
+      {1, "Pulse",      event,    0.0f, &TemvoTestPlugin::pulse},
+      {2, "Tint Red",   red,      1.0f, &TemvoTestPlugin::tintRed,   vectorUniform("Tint", 3)},
+      {3, "Tint Green", green,    1.0f, &TemvoTestPlugin::tintGreen},
+      {4, "Tint Blue",  blue,     1.0f, &TemvoTestPlugin::tintBlue},
+      {5, "Amount",     standard, 0.5f, &TemvoTestPlugin::amount,    {}, "Look"},
+      // Registered clamped to 1.0, then set to that by the instantiation.
+      {6, "Overdrive",  standard, 1.5f, &TemvoTestPlugin::overdrive},
+      {7, "Mode",       option({"First", "Second", "Third"}), 0.0f, &TemvoTestPlugin::mode,
+       intUniform("Mode")},
+      {8, "Caption",    text,           &TemvoTestPlugin::caption},
+  };
 };
 
 namespace {
