@@ -36,8 +36,9 @@ class DetectionGrid {
   // region read back whole and sampled on the processor, which gives the same bytes. An input
   // without pixels, or one that cannot be read (Handle 0, a texture without storage, a name that
   // is no texture), reads nothing and leaves an empty grid (0 x 0 cells), raising no GL error.
-  // Expects the host's default state and hands it back; the framebuffer bindings, the viewport
-  // and the texture and sampler bound on unit 0 are restored as they were.
+  // Expects the host's default state (texture unit 0 active) and hands it back; the framebuffer
+  // bindings, the viewport, dithering and the textures and sampler bound on the units the gather
+  // uses (0 and 1) are restored as they were.
   void readBackInputGrid(const FFGLTextureStruct& input);
 
   // Samples a frame of width x height RGBA pixels (row 0 = bottom) to the grid, nearest
