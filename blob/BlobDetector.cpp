@@ -36,21 +36,28 @@ void testLuminance(const uint8_t* __restrict gridPixels, size_t cells, float thr
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "rowToBits reads the mask's first byte as the low byte of a word");
 
-// The cells of one mask row as bits, cell x at bit x % 64 of word x / 64, in `words` words: the
-// bits past the row's last cell are 0. Mask cells are 0 or 255, so eight cells at a time are
-// read and their top bits gathered.
-void rowToBits(const uint8_t* maskRow, int cols, int words, uint64_t* bits) {
-  std::fill(bits, bits + words, 0);
-  int x = 0;
-  for (; x + 8 <= cols; x += 8) {
-    uint64_t cells;
-    std::memcpy(&cells, maskRow + x, 8);
-    // Byte i's top bit lands at bit 56 + i; no two products overlap or carry.
-    const uint64_t eight = ((cells & UINT64_C(0x8080808080808080)) *
-                            UINT64_C(0x0002040810204081)) >> 56;
-    bits[x / 64] |= eight << (x % 64);
+// The top bits of eight mask cells, the first cell's in bit 0. Mask cells are 0 or 255; byte i's
+// top bit lands at bit 56 + i of the product, and no two products overlap or carry.
+uint64_t eightCells(const uint8_t* cells) {
+  uint64_t bytes;
+  std::memcpy(&bytes, cells, 8);
+  return ((bytes & UINT64_C(0x8080808080808080)) * UINT64_C(0x0002040810204081)) >> 56;
+}
+
+// The cells of one mask row as bits, cell x at bit x % 64 of word x / 64, in cols / 64 + 1 words:
+// the bits past the row's last cell are 0.
+void rowToBits(const uint8_t* maskRow, int cols, uint64_t* bits) {
+  const int fullWords = cols / 64;
+  for (int k = 0; k < fullWords; ++k) {
+    uint64_t word = 0;
+    for (int j = 0; j < 8; ++j) word |= eightCells(maskRow + k * 64 + j * 8) << (j * 8);
+    bits[k] = word;
   }
-  for (; x < cols; ++x) bits[x / 64] |= uint64_t{maskRow[x] != 0} << (x % 64);
+  uint64_t last = 0;
+  int x = fullWords * 64;
+  for (; x + 8 <= cols; x += 8) last |= eightCells(maskRow + x) << (x % 64);
+  for (; x < cols; ++x) last |= uint64_t{maskRow[x] != 0} << (x % 64);
+  bits[fullWords] = last;
 }
 
 int lowestBit(uint64_t bits) { return __builtin_ctzll(bits); }
@@ -141,7 +148,7 @@ void BlobDetector::findComponents(const uint8_t* gridPixels, int gridCols, int g
   rowFirstRun.resize(static_cast<size_t>(gridRows) + 1);
   int32_t runCount = 0;
   for (int y = 0; y < gridRows; ++y) {
-    rowToBits(mask + static_cast<size_t>(y) * gridCols, gridCols, words, row);
+    rowToBits(mask + static_cast<size_t>(y) * gridCols, gridCols, row);
     rowFirstRun[y] = runCount;
     runCount = appendRuns(row, words, runCount);
     if (y > 0) joinOverlaps(below, row, words, rowFirstRun[y - 1], rowFirstRun[y], y);
