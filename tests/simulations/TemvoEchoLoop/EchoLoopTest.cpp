@@ -239,7 +239,7 @@ TEST_F(EchoLoop, ParameterCornersLeaveNoNaN) {
     SCOPED_TRACE("every parameter at " + std::to_string(corner));
     std::vector<Setting> settings;
     for (const std::string& name : names) settings.push_back({name, std::min(corner, name == "Mirror" ? 4.0f : 1.0f)});
-    std::unique_ptr<Instance> instance = instantiate(64, 36, settings, temvo::host::HostFormat::Rgba32F);
+    std::unique_ptr<Instance> instance = instantiateNanProbe(64, 36, settings);
     ASSERT_TRUE(instance);
     for (int frame = 0; frame < 200; ++frame) {
       input.upload(temvo::test::premultiplied(temvo::host::stageClip(64, 36, frame),
