@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/HostFrames.h"
 #include "host/GlContext.h"
 #include "host/Patterns.h"
 #include "host/Plugin.h"
@@ -46,21 +47,10 @@ void sceneFrame(benchmark::State& state, Effect effect) {
   }
   instance->setParameter(kModeName[effect], static_cast<float>(state.range(0)));
   instance->setParameter("Camera Mode", static_cast<float>(state.range(1)));
-  temvo::host::InputTexture input(temvo::host::stageClip(kWidth, kHeight, 0));
-  FFGLTextureStruct texture = input.ffgl();
-  FFGLTextureStruct* inputs[] = {&texture};
-  ProcessOpenGLStruct frame{1, inputs, instance->framebuffer().name()};
+  const temvo::host::InputTexture input(temvo::host::stageClip(kWidth, kHeight, 0));
   // The first frame compiles the driver's variant of the program.
-  instance->call(FF_PROCESS_OPENGL, temvo::host::fromPointer(&frame));
-  for (auto _ : state) {
-    glFinish();
-    if (instance->call(FF_PROCESS_OPENGL, temvo::host::fromPointer(&frame)).UIntValue != FF_SUCCESS) {
-      state.SkipWithError("frame failed");
-      break;
-    }
-    state.SetIterationTime(library.lastCallSeconds());
-  }
-  if (!library.takeFaults().empty()) state.SkipWithError("GL errors or state differences");
+  instance->process(input);
+  timeWholeFrames(state, library, *instance, input);
 }
 
 // FF_INSTANTIATE_GL, InitGL included, and the first frame after it, which is where the driver

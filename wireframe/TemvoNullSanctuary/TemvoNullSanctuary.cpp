@@ -38,10 +38,11 @@ class TemvoNullSanctuary : public SinglePassEffect<TemvoNullSanctuary> {
     const int scene = OptionIndex(mode);
     const float sc = 1.0f + 7.0f * scale;
     const float gFreq = 4.0f + 16.0f * gridFreq;
-    const ReducedTravel flight = ReduceTravel(Travel(scene, t, sc), Period(scene, sc), Reach(scene, sc));
+    const double travel = Travel(scene, t, sc);
+    const double travelZ = ReduceTravel(travel, Period(scene, sc), Reach(scene, sc));
     const double gridPeriod = gFreq != 0.0f ? 1.0 / std::abs(gFreq) : 0.0;
-    shader.Set("FlightZ", static_cast<float>(flight.local));
-    shader.Set("GridShiftZ", static_cast<float>(RemainderIn(flight.removed, gridPeriod)));
+    shader.Set("TravelZ", static_cast<float>(travelZ));
+    shader.Set("GridShiftZ", static_cast<float>(RemainderIn(travel - travelZ, gridPeriod)));
   }
 
   // The travel at animation time t: the flythrough covers sc x fly with fly = 0.8 t, times 0.8
@@ -59,9 +60,9 @@ class TemvoNullSanctuary : public SinglePassEffect<TemvoNullSanctuary> {
 
   // The scene's period along z: the cathedral's bay 2 sc; the staircase's modules of 3.5 sc with
   // its bridges every 2 sc, 14 sc; the temple's grid sc; the hall's pairs of segments 4 sc with
-  // its tiles every 0.3 sc, 12 sc; the vault's cell 0.8 sc. The tower does not repeat; beyond its
-  // reach the flight sees only the ground, which any shift keeps, and sc serves as the step.
-  // 0, nothing to reduce, beyond the list.
+  // its tiles every 0.3 sc, 12 sc; the vault's two cells 1.6 sc (a step of at least one unit).
+  // The tower does not repeat; beyond its reach the flight sees only the ground, which any shift
+  // keeps, and sc serves as the step. 0, nothing to reduce, beyond the list.
   static double Period(int scene, float sc) {
     const double s = std::abs(static_cast<double>(sc));
     switch (scene) {
@@ -69,7 +70,7 @@ class TemvoNullSanctuary : public SinglePassEffect<TemvoNullSanctuary> {
       case InfiniteStaircase: return 14.0 * s;
       case TempleColumns: case FractalTower: return s;
       case PortalHall: return 12.0 * s;
-      case CrystallineVault: return 0.8 * s;
+      case CrystallineVault: return 1.6 * s;
       default: return 0.0;
     }
   }

@@ -25,7 +25,7 @@ uniform float Alpha;
 // The travel along z of the flythrough camera, or of the orbit's centre where it slides, less
 // whole periods of the scene, which the camera does not see, so that it stays small; and the
 // removed travel within one period of the grid lines, which follow the world's z.
-uniform float FlightZ;
+uniform float TravelZ;
 uniform float GridShiftZ;
 #include "fragmentVaryings.glsl"
 
@@ -78,28 +78,28 @@ void main() {
   vec3 camPos;
   vec3 target;
   if (cameraMode == 0) {
-    // 2. Orbit about the centre, which slides along the nave (0.3 t, FlightZ) in the cathedral
+    // 2. Orbit about the centre, which slides along the nave (0.3 t, TravelZ) in the cathedral
     // and lies a scale up in the tower.
     vec2 angles = orbitAngles(RotateX, RotateY, AutoRotate, RotateSpeed, t);
     angles += vec2(sin(1.7 * t) * Wobble * 0.15, cos(1.3 * t) * Wobble * 0.1);
-    target = sceneMode == 0 ? vec3(0.0, 0.0, FlightZ)
+    target = sceneMode == 0 ? vec3(0.0, 0.0, TravelZ)
                             : (sceneMode == 3 ? vec3(0.0, sc, 0.0) : vec3(0.0));
     camPos = orbitCamera(target, camD, angles);
   } else {
-    // 3. Flythrough along +z; FlightZ is the travel sc x fly times the scene's rate.
+    // 3. Flythrough along +z; TravelZ is the travel sc x fly times the scene's rate.
     float fly = 0.8 * t;
     vec3 ahead;
     if (sceneMode == 0) {
-      camPos = vec3(0.3 * sc * sin(0.3 * fly), 0.2 * sc + 0.1 * sc * sin(0.2 * fly), FlightZ);
+      camPos = vec3(0.3 * sc * sin(0.3 * fly), 0.2 * sc + 0.1 * sc * sin(0.2 * fly), TravelZ);
       ahead = vec3(0.3 * sin(0.15 * fly), -0.1, 1.0);
     } else if (sceneMode == 4) {
-      camPos = vec3(0.15 * sc * sin(0.2 * fly), 0.1 * sc * sin(0.15 * fly), FlightZ);
+      camPos = vec3(0.15 * sc * sin(0.2 * fly), 0.1 * sc * sin(0.15 * fly), TravelZ);
       ahead = vec3(0.0, 0.0, 1.0);
     } else if (sceneMode == 5) {
-      camPos = vec3(0.5 * sc * sin(0.4 * fly), 0.5 * sc * cos(0.3 * fly), FlightZ);
+      camPos = vec3(0.5 * sc * sin(0.4 * fly), 0.5 * sc * cos(0.3 * fly), TravelZ);
       ahead = vec3(0.3 * sin(0.2 * fly), 0.2 * cos(0.25 * fly), 1.0);
     } else {
-      camPos = vec3(0.5 * sc * sin(0.3 * fly), 0.5 * sc + 0.3 * sc * cos(0.2 * fly), FlightZ);
+      camPos = vec3(0.5 * sc * sin(0.3 * fly), 0.5 * sc + 0.3 * sc * cos(0.2 * fly), TravelZ);
       ahead = vec3(sin(0.1 * fly), -0.05, 1.0);
     }
     target = camPos + ahead;

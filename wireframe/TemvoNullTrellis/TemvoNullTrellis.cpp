@@ -39,12 +39,13 @@ class TemvoNullTrellis : public SinglePassEffect<TemvoNullTrellis> {
   void SetFlightUniforms() const {
     const double t = std::fmod(elapsedSeconds, 100000.0) * speed;
     const double travel = OptionIndex(cameraMode) == 0 ? 0.0 : 2.0 * t;
-    const ReducedTravel flight = ReduceTravel(travel, LatticePeriod());
+    const double travelZ = ReduceTravel(travel, LatticePeriod());
+    const double removed = travel - travelZ;
     const float sentGridFreq = gridFreq * 16.0f + 4.0f;
     const double gridPeriod = sentGridFreq != 0.0f ? 1.0 / std::abs(sentGridFreq) : 0.0;
-    shader.Set("FlightZ", static_cast<float>(flight.local));
-    shader.Set("GridShiftZ", static_cast<float>(RemainderIn(flight.removed, gridPeriod)));
-    shader.Set("HueShiftZ", static_cast<float>(RemainderIn(flight.removed, 4.0 * kPi)));
+    shader.Set("TravelZ", static_cast<float>(travelZ));
+    shader.Set("GridShiftZ", static_cast<float>(RemainderIn(removed, gridPeriod)));
+    shader.Set("HueShiftZ", static_cast<float>(RemainderIn(removed, 4.0 * kPi)));
   }
 
   // The lattice's period along z, in the spacing the shader gets: one spacing; sqrt(2) of them

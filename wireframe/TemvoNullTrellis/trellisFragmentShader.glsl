@@ -22,7 +22,7 @@ uniform float Glow;
 // The flythrough's travel along z less whole periods of the scene, which the camera does not see,
 // so that it stays small; and the removed travel within one period of the grid lines and of the
 // hue, which follow the world's z and are put back with them.
-uniform float FlightZ;
+uniform float TravelZ;
 uniform float GridShiftZ;
 uniform float HueShiftZ;
 #include "fragmentVaryings.glsl"
@@ -65,11 +65,11 @@ void main() {
     target = vec3(0.0);
     camPos = orbitCamera(target, CameraDist, angles);
   } else {
-    // Along +z at 2 units per unit of t (FlightZ), swaying; the target is the path half a time
+    // Along +z at 2 units per unit of t (TravelZ), swaying; the target is the path half a time
     // unit ahead and 3 units further, steered by the rotation sliders.
-    camPos = vec3(sin(t * 0.3) * Wobble * 2.0, cos(t * 0.23) * Wobble * 1.5, FlightZ);
+    camPos = vec3(sin(t * 0.3) * Wobble * 2.0, cos(t * 0.23) * Wobble * 1.5, TravelZ);
     target = vec3(sin((t + 0.5) * 0.3) * Wobble * 2.0, cos((t + 0.5) * 0.23) * Wobble * 1.5,
-                  FlightZ + 3.0);
+                  TravelZ + 3.0);
     target.x += sin(RotateX * 2.0 * PI) * 2.0;
     target.y += (RotateY - 0.5) * 4.0;
   }

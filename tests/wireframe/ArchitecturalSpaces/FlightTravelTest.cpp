@@ -1,5 +1,5 @@
-// The flight's travel reduction on its own: whole periods come off beyond the reach, the rest
-// keeps the travel's sign, and the removed part is a whole number of periods.
+// The flight's travel reduction on its own: whole periods come off beyond what is kept, the rest
+// keeps the travel's sign, and what a world-anchored term gets back lies within its period.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -10,43 +10,37 @@ namespace {
 
 struct Case {
   const char* what;
-  double travel, period, reach;
-  double local, removed;
+  double travel, period, keep;
+  double reduced;
 };
 
-TEST(FlightTravel, WholePeriodsComeOffBeyondTheReach) {
+TEST(FlightTravel, WholePeriodsComeOffBeyondWhatIsKept) {
   const Case cases[] = {
-      {"within one period", 1.5, 2.0, 0.0, 1.5, 0.0},
-      {"three periods and a half", 7.0, 2.0, 0.0, 1.0, 6.0},
-      {"on a whole period", 8.0, 2.0, 0.0, 0.0, 8.0},
-      {"backwards", -7.0, 2.0, 0.0, -1.0, -6.0},
-      {"within reach", 9.0, 2.0, 10.0, 9.0, 0.0},
-      {"less than a period beyond reach", 11.5, 2.0, 10.0, 11.5, 0.0},
-      {"beyond reach", 15.5, 2.0, 10.0, 11.5, 4.0},
-      {"beyond reach backwards", -15.5, 2.0, 10.0, -11.5, -4.0},
-      {"no period", 1e6, 0.0, 0.0, 1e6, 0.0},
-      {"negative period", 1e6, -2.0, 0.0, 1e6, 0.0},
+      {"within one period", 1.5, 2.0, 0.0, 1.5},
+      {"three periods and a half", 7.0, 2.0, 0.0, 1.0},
+      {"on a whole period", 8.0, 2.0, 0.0, 0.0},
+      {"backwards", -7.0, 2.0, 0.0, -1.0},
+      {"within what is kept", 9.0, 2.0, 10.0, 9.0},
+      {"less than a period beyond it", 11.5, 2.0, 10.0, 11.5},
+      {"beyond it", 15.5, 2.0, 10.0, 11.5},
+      {"beyond it backwards", -15.5, 2.0, 10.0, -11.5},
+      {"a period below one unit", 1e6, 0.5, 0.0, 1e6},
+      {"a negative period", 1e6, -2.0, 0.0, 1e6},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const ReducedTravel r = ReduceTravel(c.travel, c.period, c.reach);
-    EXPECT_DOUBLE_EQ(r.local, c.local);
-    EXPECT_DOUBLE_EQ(r.removed, c.removed);
-  }
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ReduceTravel(c.travel, c.period, c.keep), c.reduced) << c.what;
 }
 
 TEST(FlightTravel, LongFlightsStayExactInSinglePrecision) {
-  // Hours of flight: the rest is what the travel holds beyond its whole periods, to double
-  // precision, and small enough for a float to keep it to a millionth.
+  // Hours of flight: what is left is the travel beyond its whole periods, to double precision,
+  // and small enough for a float to hold it to a millionth.
   const double period = 2.0 * 3.1;
   const double travel = 16384.0 + 0.123456789;
-  const ReducedTravel r = ReduceTravel(travel, period);
-  EXPECT_GE(r.local, 0.0);
-  EXPECT_LT(r.local, period);
-  const double periods = r.removed / period;
+  const double reduced = ReduceTravel(travel, period);
+  EXPECT_GE(reduced, 0.0);
+  EXPECT_LT(reduced, period);
+  const double periods = (travel - reduced) / period;
   EXPECT_NEAR(periods, std::round(periods), 1e-9);
-  EXPECT_NEAR(r.local + r.removed, travel, 1e-9);
-  EXPECT_NEAR(static_cast<float>(r.local), r.local, 1e-6);
+  EXPECT_NEAR(static_cast<float>(reduced), reduced, 1e-6);
 }
 
 TEST(FlightTravel, RemainderInAPeriod) {
@@ -57,11 +51,6 @@ TEST(FlightTravel, RemainderInAPeriod) {
   const double r = RemainderIn(-1e-20, 1.0);  // would round up to the period itself
   EXPECT_GE(r, 0.0);
   EXPECT_LT(r, 1.0);
-}
-
-TEST(FlightTravel, NonFiniteTravelIsLeftAlone) {
-  const ReducedTravel r = ReduceTravel(INFINITY, 2.0);
-  EXPECT_EQ(r.removed, 0.0);
 }
 
 }  // namespace

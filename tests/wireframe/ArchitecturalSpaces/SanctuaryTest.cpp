@@ -149,7 +149,7 @@ TEST_F(Sanctuary, UniformsAreTheStoredValues) {
       {"Smooth", {0.61f}}, {"GridFreq", {0.71f}}, {"LineWidth", {0.81f}}, {"CameraDist", {0.91f}},
       {"RotateX", {0.12f}}, {"RotateY", {0.22f}}, {"AutoRotate", {0.7f}}, {"RotateSpeed", {0.32f}},
       {"Wobble", {0.42f}}, {"ColorHue", {0.52f}}, {"Glow", {0.62f}}, {"Alpha", {0.72f}},
-      {"FlightZ", {0.0f}}, {"GridShiftZ", {0.0f}}};
+      {"TravelZ", {0.0f}}, {"GridShiftZ", {0.0f}}};
   EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<temvo::test::ProgramUniforms>{expected});
 }
 
@@ -191,7 +191,7 @@ TEST_F(Sanctuary, FlightTravelLosesWholePeriodsAndNothingElse) {
       {"Temple Columns", 2, 1, 2400, 0.6 * sc * 0.8 * 40, sc, 0},
       {"Fractal Tower", 3, 1, 6000, 0.6 * sc * 0.8 * 100, sc, 110},
       {"Portal Hall", 4, 1, 2400, sc * 0.8 * 40, 12 * sc, 0},
-      {"Crystalline Vault", 5, 1, 2400, 0.8 * sc * 0.8 * 40, 0.8 * sc, 0},
+      {"Crystalline Vault", 5, 1, 2400, 0.8 * sc * 0.8 * 40, 1.6 * sc, 0},
   };
   const Image content = temvo::host::gradient(96, 54);
   const InputTexture input(content);
@@ -202,14 +202,14 @@ TEST_F(Sanctuary, FlightTravelLosesWholePeriodsAndNothingElse) {
     ASSERT_TRUE(made.instance);
     ASSERT_EQ(made.instance->process(input), FF_SUCCESS);
     const FloatFrame reduced = frameOf(*made.instance);
-    const float flightZ = temvo::test::uniformValue(made.program, "FlightZ");
-    EXPECT_GE(flightZ, c.reach);
-    EXPECT_LT(flightZ, c.reach + c.period + 20.0 * (c.reach > 0));
-    const double periodsRemoved = (c.travel - flightZ) / c.period;
+    const float travelZ = temvo::test::uniformValue(made.program, "TravelZ");
+    EXPECT_GE(travelZ, c.reach);
+    EXPECT_LT(travelZ, c.reach + c.period + 20.0 * (c.reach > 0));
+    const double periodsRemoved = (c.travel - travelZ) / c.period;
     EXPECT_GE(periodsRemoved, 0.5);
     EXPECT_NEAR(periodsRemoved, std::round(periodsRemoved), 1e-5);
 
-    expectSamePictureWith(made, input, reduced, {{"FlightZ", float(c.travel)}, {"GridShiftZ", 0.0f}});
+    expectSamePictureWith(made, input, reduced, {{"TravelZ", float(c.travel)}, {"GridShiftZ", 0.0f}});
   }
 }
 

@@ -10,11 +10,6 @@
 
 namespace temvo::test {
 
-Settings with(Settings settings, const Settings& more) {
-  settings.insert(settings.end(), more.begin(), more.end());
-  return settings;
-}
-
 float largestChannelDifference(const FloatFrame& a, const FloatFrame& b, bool withAlpha) {
   EXPECT_EQ(a.rgba.size(), b.rgba.size());
   float worst = 0.0f;
@@ -110,8 +105,8 @@ void SpacesTest::expectFiniteEverywhere(const host::Image& content, const char* 
 void SpacesTest::expectSamePictureWith(FloatInstance& made, const host::InputTexture& input,
                                        const FloatFrame& reduced,
                                        const std::vector<std::pair<std::string, float>>& whole) {
-  const float flightZ = uniformValue(made.program, "FlightZ");
-  EXPECT_EQ(largestChannelDifference(redrawWith(*made.instance, made.program, input, {{"FlightZ", flightZ}}), reduced),
+  const float travelZ = uniformValue(made.program, "TravelZ");
+  EXPECT_EQ(largestChannelDifference(redrawWith(*made.instance, made.program, input, {{"TravelZ", travelZ}}), reduced),
             0.0f)
       << "drawing again changes nothing by itself";
   const FloatFrame unreduced = redrawWith(*made.instance, made.program, input, whole);

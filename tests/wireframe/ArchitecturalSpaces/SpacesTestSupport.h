@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EffectTest.h"
+#include "WireframeTest.h"
 #include "FFGLScreenQuad.h"
 #include "FFGLShader.h"
 #include "GlslExpressions.h"
@@ -21,10 +22,6 @@
 
 namespace temvo::test {
 
-using Settings = std::vector<Setting>;
-
-// The settings followed by more.
-Settings with(Settings settings, const Settings& more);
 
 // RGBA floats of a frame, row 0 at the bottom.
 struct FloatFrame {

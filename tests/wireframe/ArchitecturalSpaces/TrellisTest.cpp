@@ -174,7 +174,7 @@ TEST_F(Trellis, UniformsFollowTheParameters) {
       {"GridFreq", {0.51f * 16.0f + 4.0f}}, {"LineWidth", {0.61f * 0.045f + 0.005f}},
       {"CameraDist", {0.71f * 9.0f + 1.0f}}, {"RotateX", {0.81f}}, {"RotateY", {0.91f}}, {"AutoRotate", {0.0f}},
       {"RotateSpeed", {0.12f}}, {"Wobble", {0.22f}}, {"ColorHue", {0.32f}}, {"Glow", {0.42f}},
-      {"FlightZ", {0.0f}}, {"GridShiftZ", {0.0f}}, {"HueShiftZ", {0.0f}}};
+      {"TravelZ", {0.0f}}, {"GridShiftZ", {0.0f}}, {"HueShiftZ", {0.0f}}};
   EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<temvo::test::ProgramUniforms>{expected});
 }
 
@@ -208,13 +208,13 @@ TEST_F(Trellis, FlightTravelLosesWholePeriodsAndNothingElse) {
     ASSERT_TRUE(made.instance);
     ASSERT_EQ(made.instance->process(input), FF_SUCCESS);
     const FloatFrame reduced = frameOf(*made.instance);
-    const float flightZ = temvo::test::uniformValue(made.program, "FlightZ");
-    EXPECT_GE(flightZ, 0.0f);
-    EXPECT_LT(flightZ, periods[scene]);
-    const double periodsRemoved = (20.0 - flightZ) / periods[scene];
+    const float travelZ = temvo::test::uniformValue(made.program, "TravelZ");
+    EXPECT_GE(travelZ, 0.0f);
+    EXPECT_LT(travelZ, periods[scene]);
+    const double periodsRemoved = (20.0 - travelZ) / periods[scene];
     EXPECT_NEAR(periodsRemoved, std::round(periodsRemoved), 1e-5);
 
-    expectSamePictureWith(made, input, reduced, {{"FlightZ", 20.0f}, {"GridShiftZ", 0.0f}, {"HueShiftZ", 0.0f}});
+    expectSamePictureWith(made, input, reduced, {{"TravelZ", 20.0f}, {"GridShiftZ", 0.0f}, {"HueShiftZ", 0.0f}});
   }
 }
 
