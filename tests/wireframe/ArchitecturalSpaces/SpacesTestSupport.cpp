@@ -94,9 +94,11 @@ void SpacesTest::expectFiniteEverywhere(const host::Image& content, const char* 
       for (size_t corner = 0; corner < corners.size(); ++corner) {
         SCOPED_TRACE(std::string(modeName) + " " + std::to_string(scene) + ", Camera Mode " +
                      std::to_string(camera) + ", corner " + std::to_string(corner));
-        const FloatFrame frame =
-            renderFloats(content, 2, with(corners[corner], {{modeName, float(scene)}, {"Camera Mode", camera}}));
-        EXPECT_TRUE(allFinite(frame.rgba));
+        auto instance = instantiateNanProbe(
+            content.width(), content.height(), with(corners[corner], {{modeName, float(scene)}, {"Camera Mode", camera}}));
+        ASSERT_TRUE(instance);
+        run(*instance, host::InputTexture(content), 2);
+        EXPECT_TRUE(allFinite(instance->outputFloats()));
       }
     }
   }

@@ -64,8 +64,9 @@ class SpacesTest : public EffectTest {
                                   const host::Image& expected);
   // Two consecutive frames of `content` are the same at speed 0, in either camera mode.
   void expectStillAtSpeedZero(const host::Image& content, const Settings& settings);
+
   // Every value of every scene (0 to 5 of the option `modeName`) in both camera modes at each
-  // corner of the parameters is a finite number.
+  // corner of the parameters, read from the NaN-probe build, is a finite number.
   void expectFiniteEverywhere(const host::Image& content, const char* modeName,
                               const std::vector<Settings>& corners);
   // After one frame of `made` over `input` (whose output is `reduced`): drawing its program again
