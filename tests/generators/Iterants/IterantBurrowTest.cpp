@@ -68,7 +68,7 @@ TEST_F(IterantBurrow, NoParameterCornerLetsANaNThrough) {
   };
   const Corner corners[] = {{0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
   for (int m = 0; m < kModes; ++m) {
-    std::unique_ptr<host::Instance> instance = instantiate(kWidth, kHeight, {mode(m)}, host::HostFormat::Rgba32F);
+    std::unique_ptr<host::Instance> instance = instantiateNanProbe(kWidth, kHeight, {mode(m)});
     ASSERT_NE(instance, nullptr);
     for (const Corner& c : corners) {
       for (const char* name : sliders) instance->setParameter(name, c.sliders);

@@ -68,7 +68,7 @@ TEST_F(Iterant, NoParameterCornerLetsANaNThrough) {
   const Corner corners[] = {{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 1.0f}, {1.0f, 0.0f, 1.0f},
                             {1.0f, 0.5f, 0.0f}};
   for (int t = 0; t < kTypes; ++t) {
-    std::unique_ptr<host::Instance> instance = instantiate(kWidth, kHeight, {type(t)}, host::HostFormat::Rgba32F);
+    std::unique_ptr<host::Instance> instance = instantiateNanProbe(kWidth, kHeight, {type(t)});
     ASSERT_NE(instance, nullptr);
     for (const Corner& c : corners) {
       for (const char* name : sliders) instance->setParameter(name, c.sliders);
