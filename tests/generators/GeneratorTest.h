@@ -1,0 +1,111 @@
+// What the tests of the generators share: small vector arithmetic for processor models of their
+// formulas, the plug-ins' clock, picture comparisons and the output checks of a float framebuffer.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "EffectTest.h"
+#include "host/Image.h"
+
+namespace temvo::test {
+
+using Settings = std::vector<Setting>;
+
+struct Vec2 {
+  double x, y;
+};
+
+struct Vec3 {
+  double x, y, z;
+};
+
+inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Vec3 operator*(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+inline Vec3 operator*(Vec3 a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+inline double fract(double v) { return v - std::floor(v); }
+inline double mix(double a, double b, double t) { return a * (1.0 - t) + b * t; }
+inline Vec3 mix(Vec3 a, Vec3 b, double t) { return a * (1.0 - t) + b * t; }
+inline double smoothstep(double edge0, double edge1, double x) {
+  const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+  return t * t * (3.0 - 2.0 * t);
+}
+
+// An 8-bit colour as the GL stores a colour clamped to [0, 1], with alpha 1.
+inline host::Rgba toRgba(Vec3 c) {
+  auto channel = [](double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
+  return {channel(c.x), channel(c.y), channel(c.z), 255};
+}
+inline Vec3 toVec3(host::Rgba c) { return {c.r / 255.0, c.g / 255.0, c.b / 255.0}; }
+
+// The plug-ins' clock: 1/60 s more on every frame, Time the float of the sum.
+class Clock {
+ public:
+  void tick() { seconds_ += 1.0 / 60.0; }
+  float time() const { return static_cast<float>(seconds_); }
+
+ private:
+  double seconds_ = 0.0;
+};
+
+// How two pictures of one size differ in colour: the largest channel difference and the number
+// of pixels that differ by more than a tolerance.
+struct Comparison {
+  int worst = 0;
+  int beyondTolerance = 0;
+};
+
+inline Comparison compare(const host::Image& a, const host::Image& b, int tolerance) {
+  Comparison c;
+  for (size_t i = 0; i < a.pixels().size(); ++i) {
+    const host::Rgba &p = a.pixels()[i], &q = b.pixels()[i];
+    const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    c.worst = std::max(c.worst, d);
+    if (d > tolerance) ++c.beyondTolerance;
+  }
+  return c;
+}
+
+inline host::Image mirroredLeftRight(const host::Image& image) {
+  host::Image mirrored(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) mirrored.at(x, y) = image.at(image.width() - 1 - x, y);
+  return mirrored;
+}
+
+// The picture turned by 180 degrees about its centre.
+inline host::Image turnedHalfRound(const host::Image& image) {
+  host::Image turned(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      turned.at(x, y) = image.at(image.width() - 1 - x, image.height() - 1 - y);
+  return turned;
+}
+
+// The largest difference of one channel between two pixels: 0 for a flat picture.
+inline int spread(const host::Image& image) {
+  int lowest[3] = {255, 255, 255}, highest[3] = {0, 0, 0};
+  for (const host::Rgba& p : image.pixels()) {
+    const int channels[3] = {p.r, p.g, p.b};
+    for (int c = 0; c < 3; ++c) {
+      lowest[c] = std::min(lowest[c], channels[c]);
+      highest[c] = std::max(highest[c], channels[c]);
+    }
+  }
+  return std::max({highest[0] - lowest[0], highest[1] - lowest[1], highest[2] - lowest[2]});
+}
+
+// True when a float framebuffer holds finite colours in [0, 1] with alpha 1 everywhere: what an
+// opaque output writes unless a NaN got through.
+inline bool opaqueUnitColours(const std::vector<float>& rgba) {
+  for (size_t i = 0; i < rgba.size(); i += 4) {
+    for (size_t c = 0; c < 3; ++c)
+      if (!(rgba[i + c] >= 0.0f && rgba[i + c] <= 1.0f)) return false;
+    if (rgba[i + 3] != 1.0f) return false;
+  }
+  return true;
+}
+
+}  // namespace temvo::test

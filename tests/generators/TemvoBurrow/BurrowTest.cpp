@@ -1,0 +1,508 @@
+// TemvoBurrow through plugMain: the closed-form tunnels against a model of their formulas on the
+// processor (depth, rings, twist, glow, fog, the direction of flight), their symmetries, the
+// options beyond the lists, the strobe's phase, what "Brightness" 0 leaves, the uniforms, and no
+// NaN at the parameter corners of any tunnel type and colour mode. Every call must leave the GL
+// state as the host set it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "EffectTest.h"
+#include "GeneratorTest.h"
+#include "ProgramUniforms.h"
+#include "host/GlObjects.h"
+#include "host/Image.h"
+#include "host/Patterns.h"
+#include "host/Plugin.h"
+
+namespace {
+
+using temvo::host::Image;
+using temvo::host::InputTexture;
+using temvo::host::Instance;
+using temvo::host::Rgba;
+using temvo::test::Clock;
+using temvo::test::EffectTest;
+using temvo::test::Settings;
+using temvo::test::Vec2;
+using temvo::test::Vec3;
+using temvo::test::fract;
+using temvo::test::mix;
+using temvo::test::smoothstep;
+
+constexpr int kWidth = 96, kHeight = 54;
+constexpr double kPi = 3.14159265358979, kTau = 2.0 * kPi;
+enum TunnelType { kCorridor, kWormhole, kHyperspace, kFractal, kOrganic };
+const char* const kTypeNames[] = {"Infinite Corridor", "Wormhole", "Hyperspace", "Fractal Tunnel",
+                                  "Organic Tube"};
+
+// The parameters the closed-form tunnels read, at their defaults; no distortion and no wobble.
+struct TunnelParameters {
+  double spd = 0.3, twst = 0.2, scl = 0.5, ringDens = 0.4, glow = 0.4, fogDens = 0.3;
+  double inputMap = 0.5, brightness = 0.5;
+  int colorMode = 0;
+  Vec3 colA{0.2, 0.5, 1.0}, colB{1.0, 0.3, 0.1};
+  Vec3 input{};  // the input's colour, one colour over the whole frame
+};
+
+double fog(double dist, double density) { return std::exp(-dist * density * 3.0); }
+
+// rot2(a) * p: p turned by -a.
+Vec2 rot2(double a, Vec2 p) {
+  const double c = std::cos(a), s = std::sin(a);
+  return {c * p.x + s * p.y, -s * p.x + c * p.y};
+}
+
+double polarAngle(Vec2 p) { return p.x == 0.0 && p.y == 0.0 ? 0.0 : std::atan2(p.y, p.x); }
+
+// Colour modes 0 to 3 (Cosmic hashes its coordinates and is left to the symmetry tests).
+Vec3 colourMode(const TunnelParameters& q, double depth, double edgeFactor) {
+  switch (q.colorMode) {
+    case 0: return mix(q.colA, q.input, q.inputMap);
+    case 1: return mix(q.colA, q.colB, fract(depth * 0.1));
+    case 2: return mix(q.colB * 0.05, q.colA * 2.0, 1.0 - smoothstep(0.0, 0.02, edgeFactor));
+    default: {
+      const double h = std::clamp(depth * 0.15, 0.0, 1.0);
+      const Vec3 cold{0.0, 0.2, 1.0}, hot{1.0, 0.3, 0.0}, white{1.0, 0.95, 0.8};
+      const Vec3 heat = h < 0.5 ? mix(cold, hot, h * 2.0) : mix(hot, white, (h - 0.5) * 2.0);
+      return heat * mix(q.colA, Vec3{1.0, 1.0, 1.0}, 0.5);
+    }
+  }
+}
+
+Vec3 corridor(Vec2 p, double t, const TunnelParameters& q) {
+  const double tunnelSize = std::max(q.scl * 2.0, 0.01);
+  double wallDist = std::max(std::max(std::abs(p.x), std::abs(p.y)), 0.001);
+  double depth = tunnelSize / wallDist;
+  double z = depth + t * q.spd * 5.0;
+  p = rot2(z * q.twst * 2.0, p);
+  wallDist = std::max(std::max(std::abs(p.x), std::abs(p.y)), 0.001);
+  depth = tunnelSize / wallDist;
+  z = depth + t * q.spd * 5.0;
+  const double angle = polarAngle(p);
+  const double rings = q.ringDens * 20.0 + 2.0;
+  const double gridZ = fract(z * rings * 0.1);
+  const double gridAngle = fract(angle / (kPi * 0.5));
+  const double edgeFactor =
+      std::min({std::abs(gridZ - 0.5) * 2.0, std::abs(gridAngle - 0.5) * 2.0,
+                smoothstep(0.0, 0.05, std::abs(std::abs(p.x) - std::abs(p.y)))});
+  Vec3 col = colourMode(q, z, edgeFactor);
+  col = col + q.colA * ((1.0 - edgeFactor) * q.glow * 1.5 * 0.4);
+  return col * fog(depth, q.fogDens);
+}
+
+Vec3 wormhole(Vec2 p, double t, const TunnelParameters& q) {
+  const double r = std::max(std::hypot(p.x, p.y), 0.001);
+  const double depth = q.scl / r;
+  const double z = depth + t * q.spd * 5.0;
+  const double spiralAngle = polarAngle(p) + z * q.twst * 3.0;
+  const double rings = q.ringDens * 30.0 + 3.0;
+  const double ringEdge = std::abs(fract(z * rings * 0.05) - 0.5) * 2.0;
+  const double spiralEdge = std::abs(fract(spiralAngle / kTau * 8.0 + z * 0.2) - 0.5) * 2.0;
+  Vec3 col = colourMode(q, z, std::min(ringEdge, spiralEdge));
+  col = col + q.colA * ((1.0 - ringEdge) * q.glow * 2.0 * 0.3) + q.colB * ((1.0 - spiralEdge) * q.glow * 0.2);
+  return col * fog(depth, q.fogDens);
+}
+
+Vec3 hyperspace(Vec2 p, double t, const TunnelParameters& q) {
+  const double r = std::hypot(p.x, p.y);
+  const double angle = polarAngle(p) + r * q.twst * 5.0;
+  const int numLayers = static_cast<int>(q.ringDens * 6.0) + 3;
+  const double speedMul = q.spd * 8.0 + 1.0, tunnelRadius = q.scl * 0.8 + 0.1;
+  double streakAccum = 0.0, depthAccum = 0.0, totalWeight = 0.0;
+  for (int i = 0; i < numLayers; ++i) {
+    const double layerDepth = fract(t * speedMul * 0.3 + i * 1.618 * 0.1);
+    const double step = kTau / (30.0 + 10.0 * i);
+    const double angleDist = std::abs(angle - step * std::floor(angle / step + 0.5));
+    const double streakWidth = 0.003 + 0.002 * (1.0 - layerDepth);
+    const double streakLength = 0.05 + q.spd * 0.3;
+    const double radialDist = std::abs(r - tunnelRadius * (0.3 + layerDepth * 0.7));
+    const double streak = (1.0 - smoothstep(0.0, streakWidth, angleDist)) *
+                          (1.0 - smoothstep(0.0, streakLength, radialDist));
+    const double fade = (1.0 - layerDepth) * (1.0 - layerDepth);
+    streakAccum += streak * fade;
+    depthAccum += layerDepth * 10.0 * streak * fade;
+    totalWeight += streak * fade + 0.001;
+  }
+  const double avgDepth = depthAccum / totalWeight;
+  Vec3 col = colourMode(q, avgDepth, 1.0 - std::clamp(streakAccum, 0.0, 1.0)) * (1.0 + streakAccum * 3.0);
+  col = col + q.colA * (std::exp(-r * 8.0) * q.glow * 2.0) + q.colB * (streakAccum * q.glow * 0.5);
+  return col * fog(r * 2.0, q.fogDens * 0.5);
+}
+
+double length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+Vec3 normalize(Vec3 v) { return v * (1.0 / length(v)); }
+
+double hash21(Vec2 p) {
+  double x = fract(p.x * 0.1031), y = fract(p.y * 0.1031), z = fract(p.x * 0.1031);
+  const double d = x * (y + 33.33) + y * (z + 33.33) + z * (x + 33.33);
+  x += d, y += d, z += d;
+  return fract((x + y) * z);
+}
+
+double noise2d(Vec2 p) {
+  const Vec2 i{std::floor(p.x), std::floor(p.y)};
+  Vec2 f{p.x - i.x, p.y - i.y};
+  f = {f.x * f.x * (3.0 - 2.0 * f.x), f.y * f.y * (3.0 - 2.0 * f.y)};
+  return mix(mix(hash21(i), hash21({i.x + 1.0, i.y}), f.x),
+             mix(hash21({i.x, i.y + 1.0}), hash21({i.x + 1.0, i.y + 1.0}), f.x), f.y);
+}
+
+double fractalSDF(Vec3 q0, double scl) {
+  const double tunnelRadius = scl * 2.0 + 0.5;
+  const double cylinder = std::hypot(q0.x, q0.y) - tunnelRadius;
+  Vec3 q{std::abs(q0.x), std::abs(q0.y), std::abs(q0.z)};
+  double s = 1.0;
+  for (int i = 0; i < 4; ++i) {
+    q = {std::abs(q.x) - s, std::abs(q.y) - s, std::abs(q.z) - s};
+    if (!(q.x > q.y)) std::swap(q.x, q.y);
+    if (!(q.x > q.z)) std::swap(q.x, q.z);
+    s *= 0.5;
+  }
+  const double cut = std::min({std::hypot(q.x, q.y), std::hypot(q.y, q.z), std::hypot(q.x, q.z)}) - 0.1 * tunnelRadius;
+  return -std::max(cylinder, -cut);
+}
+
+// The fractal tunnel without distortion.
+Vec3 fractalTunnel(Vec2 p, double t, const TunnelParameters& q) {
+  const Vec3 ro{0.0, 0.0, t * q.spd * 5.0};
+  Vec3 rd = normalize({p.x, p.y, 1.2});
+  const Vec2 turned = rot2(t * q.twst * 0.5, {rd.x, rd.y});
+  rd = {turned.x, turned.y, rd.z};
+  double totalDist = 0.0, glowAccum = 0.0;
+  bool hit = false;
+  for (int i = 0; i < 64; ++i) {
+    const Vec3 pos = ro + rd * totalDist;
+    const Vec2 xy = rot2(pos.z * q.twst * 0.3, {pos.x, pos.y});
+    const double d = fractalSDF({xy.x, xy.y, pos.z - 4.0 * std::floor(pos.z / 4.0) - 2.0}, q.scl);
+    glowAccum += 0.02 / (std::abs(d) + 0.01);
+    if (d < 0.005) {
+      hit = true;
+      break;
+    }
+    totalDist += std::max(std::abs(d) * 0.7, 0.01);
+    if (totalDist > 30.0) break;
+  }
+  Vec3 col = hit ? colourMode(q, totalDist, 1.0) : Vec3{0.0, 0.0, 0.0};
+  col = col + q.colA * (std::min(glowAccum, 10.0) * q.glow * 0.005);
+  return col * fog(totalDist, q.fogDens);
+}
+
+double organicSDF(Vec3 p, double scl, double amount, double t) {
+  double d = std::hypot(p.x, p.y) - (scl * 1.5 + 0.3);
+  const double displacement = std::sin(p.z * 2.0 + t) * 0.15 + std::sin(p.z * 5.0 - t * 1.5 + p.x * 3.0) * 0.08 +
+                              std::sin(p.z * 8.0 + t * 0.7 + p.y * 4.0) * 0.04;
+  const double angle = polarAngle({p.x, p.y});
+  const double n = noise2d({angle * 3.0 + t * 0.2, p.z * 2.0 + t * 0.2}) * 0.1 +
+                   noise2d({angle * 7.0 - t * 0.15, p.z * 4.0 - t * 0.15}) * 0.05;
+  d += (displacement + n * amount) * amount;
+  return -d;
+}
+
+// The organic tube at the distortion 0.3 (or less).
+Vec3 organicTube(Vec2 p, double t, const TunnelParameters& q) {
+  const double amount = 0.3;
+  Vec3 ro{0.0, 0.0, t * q.spd * 4.0};
+  Vec3 rd = normalize({p.x, p.y, 1.5});
+  const Vec2 turned = rot2(t * q.twst * 0.4, {rd.x, rd.y});
+  rd = {turned.x, turned.y, rd.z};
+  ro.x += std::sin(ro.z * 0.3 + t * 0.2) * amount * 0.4;
+  ro.y += std::cos(ro.z * 0.25 + t * 0.15) * amount * 0.3;
+  double totalDist = 0.0, glowAccum = 0.0;
+  bool hit = false;
+  Vec3 hitPos = ro, normal{};
+  for (int i = 0; i < 64; ++i) {
+    const Vec3 pos = ro + rd * totalDist;
+    const double d = organicSDF(pos, q.scl, amount, t);
+    glowAccum += 0.015 / (std::abs(d) + 0.008);
+    if (d < 0.005) {
+      hit = true;
+      hitPos = pos;
+      auto f = [&](double dx, double dy, double dz) { return organicSDF(pos + Vec3{dx, dy, dz}, q.scl, amount, t); };
+      const double e = 0.005;
+      normal = normalize({f(e, 0, 0) - f(-e, 0, 0), f(0, e, 0) - f(0, -e, 0), f(0, 0, e) - f(0, 0, -e)});
+      break;
+    }
+    totalDist += std::max(std::abs(d) * 0.6, 0.008);
+    if (totalDist > 25.0) break;
+  }
+  Vec3 col{0.0, 0.0, 0.0};
+  if (hit) {
+    const double edgeFactor = std::abs(fract(hitPos.z * (q.ringDens * 15.0 + 3.0) * 0.05) - 0.5) * 2.0;
+    const double facing = 1.0 - std::abs(rd.x * normal.x + rd.y * normal.y + rd.z * normal.z);
+    col = colourMode(q, totalDist, edgeFactor) + mix(q.colA, q.colB, 0.5) * (0.3 * facing * facing) +
+          q.colB * ((1.0 - smoothstep(0.0, 0.15, edgeFactor)) * 0.2);
+  }
+  col = col + q.colA * (std::min(glowAccum, 10.0) * q.glow * 0.004);
+  return col * fog(totalDist, q.fogDens);
+}
+
+// The frame the model expects at time t, with the brightness and the input share of main.
+Image modelFrame(int type, double t, const TunnelParameters& q) {
+  Image image(kWidth, kHeight);
+  const double aspect = double(kWidth) / kHeight;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Vec2 p{((x + 0.5) / kWidth - 0.5) * 2.0 * aspect, ((y + 0.5) / kHeight - 0.5) * 2.0};
+      Vec3 (*const tunnels[])(Vec2, double, const TunnelParameters&) = {corridor, wormhole, hyperspace,
+                                                                       fractalTunnel, organicTube};
+      Vec3 col = tunnels[type](p, t, q);
+      col = col * (q.brightness * 2.0);
+      col = mix(col, col + q.input * 0.2, (1.0 - q.inputMap) * 0.3);
+      image.at(x, y) = temvo::test::toRgba(col);
+    }
+  }
+  return image;
+}
+
+// A tunnel without distortion, wobble or strobe, and without the input's share unless asked;
+// thin fog, so that the far walls show.
+Settings closedForm(int type, int colourMode, float inputMap = 1.0f, float twist = 0.2f) {
+  return {{"Tunnel Type", float(type)}, {"Color Mode", float(colourMode)}, {"Distortion", 0.0f},
+          {"Camera Wobble", 0.0f},      {"Input Map", inputMap},            {"Twist", twist},
+          {"Fog Density", 0.1f}};
+}
+
+class Burrow : public EffectTest {
+ protected:
+  void SetUp() override { open("TemvoBurrow"); }
+};
+
+// Depth, rings, twist, glow and fog of each tunnel, and the direction of flight: the time term
+// moves the depth forward, which the heat map shows in every pixel. The input's colour enters
+// through colour mode 0 and the input share. The marched tunnels may hit or miss differently from
+// the model where a ray grazes a surface.
+TEST_F(Burrow, TunnelsFollowTheirFormulas) {
+  struct Case {
+    int type, colourMode;
+    float inputMap;
+  };
+  const Case cases[] = {{kCorridor, 3, 1.0f},   {kCorridor, 2, 1.0f},   {kCorridor, 0, 0.6f},
+                        {kWormhole, 3, 1.0f},   {kWormhole, 2, 1.0f},   {kWormhole, 0, 0.25f},
+                        {kHyperspace, 3, 1.0f}, {kHyperspace, 2, 1.0f}, {kHyperspace, 0, 0.6f},
+                        {kFractal, 3, 1.0f},    {kOrganic, 3, 1.0f},    {kOrganic, 0, 0.6f}};
+  const Rgba inputColour{60, 200, 120, 255};
+  const InputTexture input(temvo::host::solid(kWidth, kHeight, inputColour));
+  std::unique_ptr<Instance> instance = instantiate(kWidth, kHeight);
+  ASSERT_TRUE(instance);
+  // Two seconds in, so that the flight has carried the depth well along.
+  Clock clock;
+  for (int i = 0; i < 120; ++i) {
+    ASSERT_EQ(instance->process(input), FF_SUCCESS);
+    clock.tick();
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(kTypeNames[c.type]) + ", colour mode " + std::to_string(c.colourMode));
+    for (const temvo::test::Setting& s : closedForm(c.type, c.colourMode, c.inputMap))
+      ASSERT_EQ(instance->setParameter(s.name, s.value), FF_SUCCESS);
+    // The fractal tunnel at "Scale" 0, where its camera has room between the bars.
+    const float scale = c.type == kFractal ? 0.0f : 0.5f;
+    ASSERT_EQ(instance->setParameter("Scale", scale), FF_SUCCESS);
+    ASSERT_EQ(instance->process(input), FF_SUCCESS);
+    clock.tick();
+    TunnelParameters q;
+    q.scl = scale;
+    q.fogDens = 0.1;
+    q.colorMode = c.colourMode;
+    q.inputMap = c.inputMap;
+    q.input = temvo::test::toVec3(inputColour);
+    const temvo::test::Comparison diff = temvo::test::compare(instance->output(), modelFrame(c.type, clock.time(), q), 2);
+    // Single pixels at the centre, where the depth runs to 1000, may round differently.
+    EXPECT_LE(diff.beyondTolerance, c.type >= kFractal ? 10 : 3)
+        << "worst difference " << diff.worst;
+  }
+}
+
+// With twist 0 the corridor, the hyperspace streaks and the fractal tunnel are mirror images left
+// to right; with any twist they and the wormhole look the same turned half round. (The fractal
+// tunnel at "Scale" 0, where its camera has room between the bars.)
+TEST_F(Burrow, TunnelsKeepTheirSymmetries) {
+  struct Case {
+    int type;
+    float twist;
+    bool mirror;  // left-right mirror; otherwise the half turn
+  };
+  const Case cases[] = {{kCorridor, 0.0f, true},   {kHyperspace, 0.0f, true}, {kFractal, 0.0f, true},
+                        {kCorridor, 0.7f, false},  {kWormhole, 0.7f, false},  {kHyperspace, 0.7f, false},
+                        {kFractal, 0.7f, false}};
+  const InputTexture input(temvo::host::stageClip(kWidth, kHeight, 0));
+  std::unique_ptr<Instance> instance = instantiate(kWidth, kHeight);
+  ASSERT_TRUE(instance);
+  for (int i = 0; i < 60; ++i) ASSERT_EQ(instance->process(input), FF_SUCCESS);
+  for (const Case& c : cases) {
+    for (int colourMode : {1, 2, 3}) {
+      SCOPED_TRACE(std::string(kTypeNames[c.type]) + ", colour mode " + std::to_string(colourMode));
+      for (const temvo::test::Setting& s : closedForm(c.type, colourMode, 1.0f, c.twist))
+        ASSERT_EQ(instance->setParameter(s.name, s.value), FF_SUCCESS);
+      ASSERT_EQ(instance->setParameter("Scale", c.type == kFractal ? 0.0f : 0.5f), FF_SUCCESS);
+      ASSERT_EQ(instance->process(input), FF_SUCCESS);
+      const Image output = instance->output();
+      const Image turned = c.mirror ? temvo::test::mirroredLeftRight(output) : temvo::test::turnedHalfRound(output);
+      const temvo::test::Comparison diff = temvo::test::compare(output, turned, 2);
+      EXPECT_LE(diff.beyondTolerance, kWidth * kHeight / 200) << "worst difference " << diff.worst;
+      EXPECT_GT(temvo::test::spread(output), 8) << "the tunnel must show";
+    }
+  }
+}
+
+// Any "Tunnel Type" whose index lies beyond the list, or below it, draws the Organic Tube; any
+// "Color Mode" outside 0 to 3 colours as Cosmic; an option is rounded only when sent.
+TEST_F(Burrow, OptionsOutsideTheListsTakeTheLastElement) {
+  struct Case {
+    const char* option;
+    float listed, other;
+  };
+  const Case cases[] = {{"Tunnel Type", 4.0f, 5.0f},   {"Tunnel Type", 4.0f, 9.0f},
+                        {"Tunnel Type", 4.0f, -1.5f},  {"Tunnel Type", 4.0f, 3.0e9f},
+                        {"Tunnel Type", 4.0f, -3.0e9f}, {"Tunnel Type", 2.0f, 1.6f},
+                        {"Color Mode", 4.0f, 7.0f},    {"Color Mode", 4.0f, -2.0f},
+                        {"Color Mode", 1.0f, 0.5f}};
+  const Image stage = temvo::host::stageClip(64, 36, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + std::to_string(c.other));
+    const Settings base = {{"Tunnel Type", 1.0f}};
+    Settings listed = base, other = base;
+    listed.push_back({c.option, c.listed});
+    other.push_back({c.option, c.other});
+    EXPECT_EQ(render(stage, 3, other), render(stage, 3, listed));
+  }
+}
+
+// "Strobe" 1 is a square wave of 21 cycles per second: frame k lies 0.35 k cycles in, and the
+// frames in the second half of a cycle show the input share alone, as "Brightness" 0 does.
+// "Strobe" at 0.001 or below never gates: just above, frame 40 (0.68 cycles in) would be dark.
+TEST_F(Burrow, StrobeGatesTheSecondHalfOfEachCycle) {
+  const Image stage = temvo::host::stageClip(64, 36, 0);
+  const Settings corridor = {{"Input Map", 0.0f}};
+  auto frame = [&](int k, Settings settings) {
+    settings.insert(settings.end(), corridor.begin(), corridor.end());
+    return render(stage, k, settings);
+  };
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE("frame " + std::to_string(k));
+    const bool on = fract(k * 0.35) < 0.5;
+    const Image dark = frame(k, {{"Brightness", 0.0f}});
+    EXPECT_EQ(frame(k, {{"Strobe", 1.0f}}) == dark, !on);
+  }
+  const Image ungated = frame(40, {});
+  EXPECT_EQ(frame(40, {{"Strobe", 0.001f}}), ungated);
+  EXPECT_NE(frame(40, {{"Strobe", 0.0011f}}), ungated);
+}
+
+// "Brightness" 0 leaves the input share alone in every tunnel type: 0.06 × the input at "Input
+// Map" 0, black at "Input Map" 1, alpha 1 (a NaN anywhere in the tunnel would show here).
+TEST_F(Burrow, BrightnessZeroLeavesTheInputShareAlone) {
+  Image stage = temvo::host::stageClip(64, 36, 0);
+  temvo::host::setAlpha(stage, 120);
+  Image share(64, 36), black(64, 36, Rgba{0, 0, 0, 255});
+  for (int y = 0; y < 36; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const Rgba& p = stage.at(x, y);
+      share.at(x, y) = temvo::test::toRgba(temvo::test::toVec3(p) * 0.06);
+    }
+  for (int type = 0; type < 5; ++type) {
+    SCOPED_TRACE(kTypeNames[type]);
+    const Settings dark = {{"Tunnel Type", float(type)}, {"Brightness", 0.0f}};
+    Settings noShare = dark, fullShare = dark;
+    noShare.push_back({"Input Map", 1.0f});
+    fullShare.push_back({"Input Map", 0.0f});
+    EXPECT_EQ(render(stage, 2, noShare), black);
+    EXPECT_LE(temvo::host::maxChannelDifference(render(stage, 2, fullShare), share), 1);
+  }
+}
+
+// "Distortion" at 0.001 or below turns the noise of the closed-form tunnels off; the Organic
+// Tube displaces and curves by at least 0.3 whatever it is.
+TEST_F(Burrow, DistortionThresholds) {
+  const Image stage = temvo::host::stageClip(64, 36, 0);
+  for (int type : {kCorridor, kWormhole, kHyperspace}) {
+    SCOPED_TRACE(kTypeNames[type]);
+    auto frame = [&](float distortion) {
+      return render(stage, 30, {{"Tunnel Type", float(type)}, {"Distortion", distortion}});
+    };
+    EXPECT_EQ(frame(0.001f), frame(0.0f));
+    EXPECT_NE(frame(0.05f), frame(0.0f));
+  }
+  auto tube = [&](float distortion) {
+    return render(stage, 30, {{"Tunnel Type", float(kOrganic)}, {"Distortion", distortion}});
+  };
+  EXPECT_EQ(tube(0.0f), tube(0.3f));
+  EXPECT_NE(tube(0.35f), tube(0.3f));
+}
+
+// With "Speed" 0 and no distortion, wobble or strobe, nothing moves the corridor or the
+// wormhole: consecutive frames are identical; at any speed they are not.
+TEST_F(Burrow, SpeedZeroFreezesTheCorridorAndTheWormhole) {
+  const InputTexture input(temvo::host::stageClip(64, 36, 0));
+  for (int type : {kCorridor, kWormhole}) {
+    SCOPED_TRACE(kTypeNames[type]);
+    for (float speed : {0.0f, 0.3f}) {
+      Settings settings = closedForm(type, 3);
+      settings.push_back({"Speed", speed});
+      std::unique_ptr<Instance> instance = instantiate(64, 36, settings);
+      ASSERT_TRUE(instance);
+      const Image first = run(*instance, input, 2);
+      EXPECT_EQ(run(*instance, input, 1) == first, speed == 0.0f);
+    }
+  }
+}
+
+// Every tunnel type in every colour mode at the corners of the parameter space, at an odd size
+// so that one pixel lies exactly at the centre: finite values in [0, 1], alpha 1.
+TEST_F(Burrow, NoNanAtTheParameterCorners) {
+  const std::vector<const char*> standards = {"Speed", "Twist", "Scale", "Distortion", "Ring Density",
+                                              "Glow", "Fog Density", "Camera Wobble", "Strobe", "Input Map",
+                                              "Brightness"};
+  const InputTexture input(temvo::host::stageClip(65, 37, 0));
+  std::unique_ptr<Instance> instance = instantiate(65, 37, {}, temvo::host::HostFormat::Rgba32F);
+  ASSERT_TRUE(instance);
+  for (int type = 0; type < 5; ++type) {
+    for (int colourMode = 0; colourMode < 5; ++colourMode) {
+      for (int corner = 0; corner < 4; ++corner) {
+        SCOPED_TRACE(std::string(kTypeNames[type]) + ", colour mode " + std::to_string(colourMode) +
+                     ", corner " + std::to_string(corner));
+        instance->setParameter("Tunnel Type", float(type));
+        instance->setParameter("Color Mode", float(colourMode));
+        // All 0, all 1, and the two alternations.
+        for (size_t i = 0; i < standards.size(); ++i)
+          instance->setParameter(standards[i], corner < 2 ? float(corner) : float((i + corner) % 2));
+        ASSERT_EQ(instance->process(input), FF_SUCCESS);
+        EXPECT_TRUE(temvo::test::opaqueUnitColours(instance->outputFloats()));
+      }
+    }
+  }
+}
+
+// The uniforms after a frame: options as element indices (rounded, saturated), colours as vec3s,
+// every other parameter raw, and Time the clock itself.
+TEST_F(Burrow, UniformsFollowTheParameters) {
+  const std::set<GLuint> before = temvo::test::livePrograms();
+  std::unique_ptr<Instance> instance = instantiate(
+      80, 48,
+      {{"Tunnel Type", 1.6f}, {"Speed", 0.11f}, {"Twist", 0.12f}, {"Scale", 0.13f}, {"Distortion", 0.14f},
+       {"Ring Density", 0.15f}, {"Color Mode", 3.0e9f}, {"Color A Red", 0.21f}, {"Color A Green", 0.22f},
+       {"Color A Blue", 0.23f}, {"Color B Red", 0.31f}, {"Color B Green", 0.32f}, {"Color B Blue", 0.33f},
+       {"Glow", 0.41f}, {"Fog Density", 0.42f}, {"Camera Wobble", 0.43f}, {"Strobe", 0.44f},
+       {"Input Map", 0.45f}, {"Brightness", 0.46f}});
+  ASSERT_TRUE(instance);
+  EXPECT_EQ(instance->parameter(0), 1.6f) << "options are stored raw";
+  EffectTest::run(*instance, InputTexture(temvo::host::stageClip(64, 36, 0), 80, 48), 3);
+  Clock clock;
+  for (int i = 0; i < 3; ++i) clock.tick();
+  const temvo::test::ProgramUniforms expected = {
+      {"InputTexture", {0}}, {"MaxUV", {0.8f, 0.75f}}, {"Resolution", {80, 48}},
+      {"Time", {clock.time()}}, {"TunnelType", {2}}, {"Speed", {0.11f}}, {"Twist", {0.12f}},
+      {"Scale", {0.13f}}, {"Distortion", {0.14f}}, {"RingDensity", {0.15f}}, {"ColorMode", {float(INT_MAX)}},
+      {"ColorA", {0.21f, 0.22f, 0.23f}}, {"ColorB", {0.31f, 0.32f, 0.33f}}, {"Glow", {0.41f}},
+      {"FogDensity", {0.42f}}, {"CameraWobble", {0.43f}}, {"Strobe", {0.44f}}, {"InputMap", {0.45f}},
+      {"Brightness", {0.46f}}};
+  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<temvo::test::ProgramUniforms>{expected});
+}
+
+}  // namespace
