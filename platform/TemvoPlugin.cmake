@@ -5,7 +5,8 @@ set(TEMVO_EXPORTS_MAP ${CMAKE_SOURCE_DIR}/platform/exports.map)
 set(TEMVO_GLSL_CHECK ${CMAKE_SOURCE_DIR}/scripts/check-glsl)
 set(TEMVO_PLUGIN_DIR ${CMAKE_BINARY_DIR}/plugins)
 set(TEMVO_TEST_PLUGIN_DIR ${CMAKE_BINARY_DIR}/test-plugins)
-file(GLOB TEMVO_SHARED_GLSL CONFIGURE_DEPENDS ${TEMVO_SHADER_DIR}/*.glsl)
+# Shared GLSL, also in topic folders (included as "sdf/sdBox.glsl" etc.).
+file(GLOB_RECURSE TEMVO_SHARED_GLSL CONFIGURE_DEPENDS ${TEMVO_SHADER_DIR}/*.glsl)
 
 # temvo_join_glsl(<header> <glsl-dir> [SOURCE <cpp>] PROGRAMS <file>...)
 # Joins each program file with the shared GLSL it includes into a C++ constant glsl::<name>.

@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "FFGLFBO.h"
 #include "FFGLScreenQuad.h"
 #include "FFGLShader.h"
+#include "GlslExpressions.h"
 #include "SharedShaders.h"
 #include "TestShaders.h"
 #include "ffglex.h"
@@ -20,20 +19,14 @@
 
 namespace {
 
+using temvo::test::evaluateExpressions;
+using temvo::test::ExpressionCase;
+using temvo::test::FloatTarget;
+using temvo::test::FloatTexture;
+using temvo::test::largestDifference;
+using temvo::test::Vec4;
+
 constexpr float kPi = 3.14159265f;
-
-struct Vec4 {
-  float x = 0, y = 0, z = 0, w = 0;
-};
-
-std::ostream& operator<<(std::ostream& os, const Vec4& v) {
-  return os << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
-}
-
-float largestDifference(const Vec4& a, const Vec4& b) {
-  const float d = std::max({std::abs(a.x - b.x), std::abs(a.y - b.y), std::abs(a.z - b.z), std::abs(a.w - b.w)});
-  return std::isnan(d) ? INFINITY : d;
-}
 
 // The expressions of expressionsFragmentShader.glsl, in its order.
 enum class Expression {
@@ -61,52 +54,6 @@ struct Arguments {
   Vec4 a, b;
 };
 
-// A float texture whose texels the shader fetches by index.
-class FloatTexture {
- public:
-  FloatTexture(int width, int height, const std::vector<Vec4>& texels) {
-    glGenTextures(1, &name);
-    ffglex::Scoped2DTextureBinding binding(name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, height, 0, GL_RGBA, GL_FLOAT, texels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
-  ~FloatTexture() { glDeleteTextures(1, &name); }
-  FloatTexture(const FloatTexture&) = delete;
-  FloatTexture& operator=(const FloatTexture&) = delete;
-
-  GLuint name = 0;
-};
-
-// A float render target of width x height. Made before the program's textures are bound: making
-// it binds and unbinds a texture on the active unit.
-class FloatTarget {
- public:
-  FloatTarget(int width, int height) : width(width), height(height) {
-    EXPECT_TRUE(fbo.Create(width, height, GL_RGBA32F));
-  }
-  ~FloatTarget() { fbo.Release(); }
-  FloatTarget(const FloatTarget&) = delete;
-  FloatTarget& operator=(const FloatTarget&) = delete;
-
-  // Draws the quad with the bound program and textures and reads the target back.
-  std::vector<Vec4> draw(const FFGLScreenQuad& quad) {
-    std::vector<Vec4> result(static_cast<size_t>(width) * height);
-    ffglex::ScopedFramebufferState keepFramebuffer;
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo.GetGLID());
-    glViewport(0, 0, width, height);
-    quad.Draw();
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_FLOAT, result.data());
-    return result;
-  }
-
- private:
-  int width, height;
-  FFGLFBO fbo;
-};
-
 class GlslFunctions : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -125,19 +72,9 @@ class GlslFunctions : public testing::Test {
 
   // Every case in one pass: one output pixel per case.
   static std::vector<Vec4> evaluate(const std::vector<Arguments>& cases) {
-    const int count = static_cast<int>(cases.size());
-    std::vector<Vec4> texels(static_cast<size_t>(count) * 3);
-    for (int i = 0; i < count; ++i) {
-      texels[i] = Vec4{static_cast<float>(cases[i].expression), 0, 0, 0};
-      texels[count + i] = cases[i].a;
-      texels[2 * count + i] = cases[i].b;
-    }
-    FloatTexture input(count, 3, texels);
-    FloatTarget target(count, 1);
-    ffglex::ScopedShaderBinding shaderBinding(expressions.GetGLID());
-    ffglex::ScopedTextureOnUnit inputBinding(0, input.name);
-    expressions.Set("Cases", 0);
-    return target.draw(quad);
+    std::vector<ExpressionCase> expressionCases;
+    for (const Arguments& c : cases) expressionCases.push_back({static_cast<int>(c.expression), c.a, c.b, {}, {}});
+    return evaluateExpressions(expressions, quad, expressionCases);
   }
 
   static FFGLShader expressions;
@@ -149,13 +86,7 @@ FFGLShader GlslFunctions::expressions;
 FFGLShader GlslFunctions::composite;
 FFGLScreenQuad GlslFunctions::quad;
 
-struct Case {
-  const char* what;
-  Expression expression;
-  Vec4 a, b;
-  Vec4 expected;
-  float tolerance;  // 0: exactly
-};
+using Case = temvo::test::TableCase<Expression>;
 
 // A point of the kaleidoscope's normalised frame at an angle and length, as a coordinate of the
 // frame [0, maxuv]: coord = p x centre + centre.
@@ -258,14 +189,7 @@ TEST_F(GlslFunctions, CasesGiveTheirExpectedValues) {
       {"clampToFrame of a frame without texels", Expression::ClampToFrame, {0.4f, 0.3f}, {0, 0, 0, 0}, {0, 0}, 0},
       {"opaque output of alpha 0", Expression::OpaqueOutput, {0.2f, 0.4f, 0.6f, 0}, none, {0.2f, 0.4f, 0.6f, 1}, 0},
   };
-  std::vector<Arguments> arguments;
-  for (const Case& c : cases) arguments.push_back({c.expression, c.a, c.b});
-  const std::vector<Vec4> results = evaluate(arguments);
-  ASSERT_EQ(results.size(), cases.size());
-  for (size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_LE(largestDifference(results[i], cases[i].expected), cases[i].tolerance)
-        << cases[i].what << ": got " << results[i] << ", expected " << cases[i].expected;
-  }
+  temvo::test::expectTable(expressions, quad, cases);
 }
 
 // Points spread over a wide range of both signs, and points just around 0.

@@ -1,0 +1,3 @@
+// sdCappedCylinder(p, r, h): the name some effects use for sdCylinder.
+#include "sdCylinder.glsl"
+#define sdCappedCylinder sdCylinder
