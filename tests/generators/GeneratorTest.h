@@ -14,6 +14,12 @@ namespace temvo::test {
 
 using Settings = std::vector<Setting>;
 
+// The settings of a, then those of b.
+inline Settings joined(Settings a, const Settings& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 struct Vec2 {
   double x, y;
 };
@@ -104,6 +110,18 @@ inline bool opaqueUnitColours(const std::vector<float>& rgba) {
     for (size_t c = 0; c < 3; ++c)
       if (!(rgba[i + c] >= 0.0f && rgba[i + c] <= 1.0f)) return false;
     if (rgba[i + 3] != 1.0f) return false;
+  }
+  return true;
+}
+
+// True when a float framebuffer shows the input's colour exactly (its 8-bit values read as
+// floats) with alpha 1: what "Blend" 0 gives.
+inline bool showsInputOpaque(const std::vector<float>& rgba, const host::Image& input) {
+  for (size_t i = 0; i < input.pixels().size(); ++i) {
+    const host::Rgba& p = input.pixels()[i];
+    const float expected[4] = {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1.0f};
+    for (size_t c = 0; c < 4; ++c)
+      if (!(std::abs(rgba[4 * i + c] - expected[c]) <= 1e-6f)) return false;
   }
   return true;
 }
