@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "EffectTest.h"
+#include "host/GlObjects.h"
 #include "host/Image.h"
+#include "host/Patterns.h"
+#include "host/Plugin.h"
 
 namespace temvo::test {
 
@@ -125,5 +130,55 @@ inline bool showsInputOpaque(const std::vector<float>& rgba, const host::Image& 
   }
   return true;
 }
+
+// A generator's parameter space as the corner sweep walks it: two option lists (modes and colour
+// schemes) and the sliders and switches, among them the one whose 0 shows the input unchanged
+// ("Blend"; none where there is no such parameter).
+struct ParameterCorners {
+  const char* modeOption;
+  int modes;
+  const char* schemeOption;
+  int schemes;
+  std::vector<const char*> sliders;
+  const char* blend = nullptr;
+};
+
+class GeneratorTest : public EffectTest {
+ protected:
+  // Every mode in every scheme at the four corners of the sliders (all 0, all 1 and the two
+  // alternations), one frame each into a float framebuffer of an odd size, so that one pixel lies
+  // exactly at the centre of the view. Where the blend is 0 the output must be the input's colour
+  // with alpha 1 (a NaN of the scene would show through the mix); elsewhere finite colours in
+  // [0, 1] with alpha 1.
+  void expectInputAtBlendZeroAndNoNanAtCorners(const ParameterCorners& space) {
+    host::Image content = host::stageClip(65, 37, 0);
+    host::setAlpha(content, 150);
+    const host::InputTexture input(content, 80, 48);
+    std::unique_ptr<host::Instance> instance = instantiate(65, 37, {}, host::HostFormat::Rgba32F);
+    ASSERT_TRUE(instance);
+    for (int mode = 0; mode < space.modes; ++mode) {
+      for (int scheme = 0; scheme < space.schemes; ++scheme) {
+        for (int corner = 0; corner < 4; ++corner) {
+          SCOPED_TRACE(std::string(space.modeOption) + " " + std::to_string(mode) + ", " + space.schemeOption + " " +
+                       std::to_string(scheme) + ", corner " + std::to_string(corner));
+          instance->setParameter(space.modeOption, float(mode));
+          instance->setParameter(space.schemeOption, float(scheme));
+          bool inputOnly = false;
+          for (size_t i = 0; i < space.sliders.size(); ++i) {
+            const float value = corner < 2 ? float(corner) : float((i + corner) % 2);
+            instance->setParameter(space.sliders[i], value);
+            if (space.blend && std::string(space.blend) == space.sliders[i]) inputOnly = value == 0.0f;
+          }
+          ASSERT_EQ(instance->process(input), FF_SUCCESS);
+          const std::vector<float> output = instance->outputFloats();
+          if (inputOnly)
+            EXPECT_TRUE(showsInputOpaque(output, content));
+          else
+            EXPECT_TRUE(opaqueUnitColours(output));
+        }
+      }
+    }
+  }
+};
 
 }  // namespace temvo::test

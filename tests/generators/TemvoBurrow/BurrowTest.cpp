@@ -269,7 +269,7 @@ Settings closedForm(int type, int colourMode, float inputMap = 1.0f, float twist
           {"Fog Density", 0.1f}};
 }
 
-class Burrow : public EffectTest {
+class Burrow : public temvo::test::GeneratorTest {
  protected:
   void SetUp() override { open("TemvoBurrow"); }
 };
@@ -453,30 +453,12 @@ TEST_F(Burrow, SpeedZeroFreezesTheCorridorAndTheWormhole) {
   }
 }
 
-// Every tunnel type in every colour mode at the corners of the parameter space, at an odd size
-// so that one pixel lies exactly at the centre: finite values in [0, 1], alpha 1.
+// Every tunnel type in every colour mode at the corners of the parameter space: no NaN.
 TEST_F(Burrow, NoNanAtTheParameterCorners) {
-  const std::vector<const char*> standards = {"Speed", "Twist", "Scale", "Distortion", "Ring Density",
-                                              "Glow", "Fog Density", "Camera Wobble", "Strobe", "Input Map",
-                                              "Brightness"};
-  const InputTexture input(temvo::host::stageClip(65, 37, 0));
-  std::unique_ptr<Instance> instance = instantiate(65, 37, {}, temvo::host::HostFormat::Rgba32F);
-  ASSERT_TRUE(instance);
-  for (int type = 0; type < 5; ++type) {
-    for (int colourMode = 0; colourMode < 5; ++colourMode) {
-      for (int corner = 0; corner < 4; ++corner) {
-        SCOPED_TRACE(std::string(kTypeNames[type]) + ", colour mode " + std::to_string(colourMode) +
-                     ", corner " + std::to_string(corner));
-        instance->setParameter("Tunnel Type", float(type));
-        instance->setParameter("Color Mode", float(colourMode));
-        // All 0, all 1, and the two alternations.
-        for (size_t i = 0; i < standards.size(); ++i)
-          instance->setParameter(standards[i], corner < 2 ? float(corner) : float((i + corner) % 2));
-        ASSERT_EQ(instance->process(input), FF_SUCCESS);
-        EXPECT_TRUE(temvo::test::opaqueUnitColours(instance->outputFloats()));
-      }
-    }
-  }
+  expectInputAtBlendZeroAndNoNanAtCorners(
+      {"Tunnel Type", 5, "Color Mode", 5,
+       {"Speed", "Twist", "Scale", "Distortion", "Ring Density", "Glow", "Fog Density", "Camera Wobble", "Strobe",
+        "Input Map", "Brightness"}});
 }
 
 // The uniforms after a frame: options as element indices (rounded, saturated), colours as vec3s,

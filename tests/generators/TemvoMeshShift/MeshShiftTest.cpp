@@ -62,7 +62,7 @@ double changedShare(const Image& a, const Image& b) {
   return double(temvo::test::compare(a, b, 3).beyondTolerance) / (a.width() * a.height());
 }
 
-class MeshShift : public EffectTest {
+class MeshShift : public temvo::test::GeneratorTest {
  protected:
   void SetUp() override { open("TemvoMeshShift"); }
 
@@ -82,37 +82,14 @@ class MeshShift : public EffectTest {
 // Spheres resting at their cell centres: a still scene.
 const Settings kStillWaves = {{"Grid Mode", 4.0f}, {"Wave Amplitude", 0.0f}};
 
-// Every grid mode and colour scheme at the corners of the parameter space, at an odd size so that
-// one pixel lies at the centre of the view: with "Blend" 0 the output is the input's colour
-// exactly, with alpha 1; otherwise finite colours in [0, 1].
+// Every grid mode and colour scheme at the corners of the parameter space: "Blend" 0 gives the
+// input's colour exactly, with alpha 1, and nothing gives a NaN.
 TEST_F(MeshShift, BlendZeroGivesTheInputAndNoCornerGivesNan) {
-  const std::vector<const char*> sliders = {"Grid Size", "Element Size", "Morph Speed", "Morph Manual",
-                                            "Wave Frequency", "Wave Amplitude", "Smooth", "Camera Distance",
-                                            "Rotate X", "Rotate Y", "Auto Rotate", "Color Hue", "Glow", "Blend"};
-  Image content = temvo::host::stageClip(65, 37, 0);
-  temvo::host::setAlpha(content, 150);
-  const InputTexture input(content, 80, 48);
-  std::unique_ptr<Instance> instance = instantiate(65, 37, {}, temvo::host::HostFormat::Rgba32F);
-  ASSERT_TRUE(instance);
-  for (int mode = 0; mode < 6; ++mode) {
-    for (int scheme = 0; scheme < 5; ++scheme) {
-      for (int corner = 0; corner < 4; ++corner) {
-        SCOPED_TRACE(std::string(kModes[mode]) + ", scheme " + std::to_string(scheme) + ", corner " +
-                     std::to_string(corner));
-        instance->setParameter("Grid Mode", float(mode));
-        instance->setParameter("Color Scheme", float(scheme));
-        // All 0, all 1, and the two alternations; "Blend" is the last slider.
-        for (size_t i = 0; i < sliders.size(); ++i)
-          instance->setParameter(sliders[i], corner < 2 ? float(corner) : float((i + corner) % 2));
-        ASSERT_EQ(instance->process(input), FF_SUCCESS);
-        const std::vector<float> output = instance->outputFloats();
-        if (instance->parameter(15) == 0.0f)
-          EXPECT_TRUE(temvo::test::showsInputOpaque(output, content));
-        else
-          EXPECT_TRUE(temvo::test::opaqueUnitColours(output));
-      }
-    }
-  }
+  expectInputAtBlendZeroAndNoNanAtCorners(
+      {"Grid Mode", 6, "Color Scheme", 5,
+       {"Grid Size", "Element Size", "Morph Speed", "Morph Manual", "Wave Frequency", "Wave Amplitude", "Smooth",
+        "Camera Distance", "Rotate X", "Rotate Y", "Auto Rotate", "Color Hue", "Glow", "Blend"},
+       "Blend"});
 }
 
 // A grid mode beyond the list, or below it, is the Fractal Grid; a colour scheme beyond the list

@@ -41,7 +41,7 @@ Settings viewOf(int mode) {
   return {{"Mode", float(mode)}, {"Camera Dist", cameraDist}};
 }
 
-class NullTerra : public EffectTest {
+class NullTerra : public temvo::test::GeneratorTest {
  protected:
   void SetUp() override { open("TemvoNullTerra"); }
 
@@ -50,38 +50,15 @@ class NullTerra : public EffectTest {
   const Image stage = temvo::host::stageClip(kWidth, kHeight, 0);
 };
 
-// Every mode and colour scheme at the corners of the parameter space, at an odd size so that one
-// pixel lies at the centre of the view: with "Blend" 0 the output is the input's colour exactly,
-// with alpha 1; otherwise finite colours in [0, 1]. The gyroid's field is no true distance, which
-// the soft shadow must bear.
+// Every mode and colour scheme at the corners of the parameter space: "Blend" 0 gives the input's
+// colour exactly, with alpha 1, and nothing gives a NaN; the gyroid's field is no true distance,
+// which the soft shadow must bear.
 TEST_F(NullTerra, BlendZeroGivesTheInputAndNoCornerGivesNan) {
-  const std::vector<const char*> sliders = {"Scale", "Speed", "Smooth", "Thickness", "Morph", "Camera Dist",
-                                            "Rotate X", "Rotate Y", "Auto Rotate", "Rotate Speed", "Color Hue",
-                                            "Glow", "Fog", "Blend"};
-  Image content = temvo::host::stageClip(65, 37, 0);
-  temvo::host::setAlpha(content, 150);
-  const InputTexture input(content, 80, 48);
-  std::unique_ptr<Instance> instance = instantiate(65, 37, {}, temvo::host::HostFormat::Rgba32F);
-  ASSERT_TRUE(instance);
-  for (int mode = 0; mode < 6; ++mode) {
-    for (int scheme = 0; scheme < 5; ++scheme) {
-      for (int corner = 0; corner < 4; ++corner) {
-        SCOPED_TRACE(std::string(kModes[mode]) + ", scheme " + std::to_string(scheme) + ", corner " +
-                     std::to_string(corner));
-        instance->setParameter("Mode", float(mode));
-        instance->setParameter("Color Scheme", float(scheme));
-        // All 0, all 1, and the two alternations; "Blend" is the last slider.
-        for (size_t i = 0; i < sliders.size(); ++i)
-          instance->setParameter(sliders[i], corner < 2 ? float(corner) : float((i + corner) % 2));
-        ASSERT_EQ(instance->process(input), FF_SUCCESS);
-        const std::vector<float> output = instance->outputFloats();
-        if (instance->parameter(14) == 0.0f)
-          EXPECT_TRUE(temvo::test::showsInputOpaque(output, content));
-        else
-          EXPECT_TRUE(temvo::test::opaqueUnitColours(output));
-      }
-    }
-  }
+  expectInputAtBlendZeroAndNoNanAtCorners(
+      {"Mode", 6, "Color Scheme", 5,
+       {"Scale", "Speed", "Smooth", "Thickness", "Morph", "Camera Dist", "Rotate X", "Rotate Y", "Auto Rotate",
+        "Rotate Speed", "Color Hue", "Glow", "Fog", "Blend"},
+       "Blend"});
 }
 
 // A mode beyond the list, or below it, has no surface and practically no glow: the input scaled
@@ -129,6 +106,17 @@ TEST_F(NullTerra, MorphPositions) {
   const Settings running = joined(viewOf(4), {{"Auto Rotate", 0.0f}, {"Speed", 1.0f}});
   EXPECT_EQ(frame(150, joined(running, {{"Morph", 0.25f}})), frame(150, joined(running, {{"Morph", 0.0f}})));
   EXPECT_NE(frame(150, joined(running, {{"Morph", 0.5f}})), frame(150, joined(running, {{"Morph", 0.0f}})));
+}
+
+// A ray that starts inside the rock hits at the camera, and the shadow ray from there starts
+// inside too: the key light and the highlight are gone. The camera 0.2 inside the front face of
+// a box ("Morph" 0.25, 4.0 from the centre of a cell at 3.8) sees the box's normal-map colour
+// for the normal (0, 0, 1), (0.499, 0.499, 1.0), in the ambient light (0.06, 0.06, 0.09) alone:
+// the fill light comes from behind.
+TEST_F(NullTerra, TheKeyShadowDarkensAllButTheFillAndAmbient) {
+  const Image inside = frame(2, {{"Mode", 4.0f}, {"Morph", 0.25f}, {"Speed", 0.0f},
+                                 {"Camera Dist", float((4.0 - 1.0) / 7.0)}, {"Glow", 0.0f}});
+  EXPECT_LE(temvo::host::maxChannelDifference(inside, Image(kWidth, kHeight, Rgba{8, 8, 23, 255})), 1);
 }
 
 // The floor grate of the Impossible Room is cut into the floor. Seen from just above the hall's
