@@ -461,6 +461,20 @@ TEST_F(Burrow, NoNanAtTheParameterCorners) {
         "Input Map", "Brightness"}});
 }
 
+// A "Ring Density" outside 0..1 still gives the hyperspace between 3 and 10 layers: below 0 it
+// draws the 3 layers of 0 (no layer count of 0, whose depth would be 0 / 0), far above 1 the 10
+// of the loop's bound.
+TEST_F(Burrow, HyperspaceKeepsItsLayersForAnyRingDensity) {
+  const Image stage = temvo::host::stageClip(64, 36, 0);
+  auto hyperspace = [&](float ringDensity) {
+    return render(stage, 2, {{"Tunnel Type", float(kHyperspace)}, {"Ring Density", ringDensity}});
+  };
+  EXPECT_EQ(hyperspace(-1.0f), hyperspace(0.0f));
+  EXPECT_EQ(hyperspace(-1.0e9f), hyperspace(0.0f));
+  EXPECT_EQ(hyperspace(1.0e9f), hyperspace(2.0f));
+  EXPECT_NE(hyperspace(1.0f), hyperspace(0.0f));
+}
+
 // The uniforms after a frame: options as element indices (rounded, saturated), colours as vec3s,
 // every other parameter raw, and Time the clock itself.
 TEST_F(Burrow, UniformsFollowTheParameters) {

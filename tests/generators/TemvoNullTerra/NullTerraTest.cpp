@@ -108,6 +108,21 @@ TEST_F(NullTerra, MorphPositions) {
   EXPECT_NE(frame(150, joined(running, {{"Morph", 0.5f}})), frame(150, joined(running, {{"Morph", 0.0f}})));
 }
 
+// "Rotate Y" 0 or 1 with the scene frozen puts the camera exactly over a pole, looking along the
+// world's up axis, where the right vector falls back to the up vector (0, 0, 1): a whole picture.
+TEST_F(NullTerra, ACameraAtAPoleSeesTheScene) {
+  const InputTexture input(stage);
+  for (float rotateY : {0.0f, 1.0f}) {
+    SCOPED_TRACE("Rotate Y " + std::to_string(rotateY));
+    std::unique_ptr<Instance> instance = instantiate(
+        kWidth, kHeight, joined(viewOf(1), {{"Rotate Y", rotateY}, {"Speed", 0.0f}}), temvo::host::HostFormat::Rgba32F);
+    ASSERT_TRUE(instance);
+    ASSERT_EQ(instance->process(input), FF_SUCCESS);
+    EXPECT_TRUE(temvo::test::opaqueUnitColours(instance->outputFloats()));
+    EXPECT_GT(temvo::test::spread(instance->output()), 40);
+  }
+}
+
 // A ray that starts inside the rock hits at the camera, and the shadow ray from there starts
 // inside too: the key light and the highlight are gone. The camera 0.2 inside the front face of
 // a box ("Morph" 0.25, 4.0 from the centre of a cell at 3.8) sees the box's normal-map colour
