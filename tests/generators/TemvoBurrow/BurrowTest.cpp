@@ -21,20 +21,13 @@
 #include "host/Patterns.h"
 #include "host/Plugin.h"
 
+namespace temvo::test {
 namespace {
 
-using temvo::host::Image;
-using temvo::host::InputTexture;
-using temvo::host::Instance;
-using temvo::host::Rgba;
-using temvo::test::Clock;
-using temvo::test::EffectTest;
-using temvo::test::Settings;
-using temvo::test::Vec2;
-using temvo::test::Vec3;
-using temvo::test::fract;
-using temvo::test::mix;
-using temvo::test::smoothstep;
+using host::Image;
+using host::InputTexture;
+using host::Instance;
+using host::Rgba;
 
 constexpr int kWidth = 96, kHeight = 54;
 constexpr double kPi = 3.14159265358979, kTau = 2.0 * kPi;
@@ -255,7 +248,7 @@ Image modelFrame(int type, double t, const TunnelParameters& q) {
       Vec3 col = tunnels[type](p, t, q);
       col = col * (q.brightness * 2.0);
       col = mix(col, col + q.input * 0.2, (1.0 - q.inputMap) * 0.3);
-      image.at(x, y) = temvo::test::toRgba(col);
+      image.at(x, y) = toRgba(col);
     }
   }
   return image;
@@ -269,7 +262,7 @@ Settings closedForm(int type, int colourMode, float inputMap = 1.0f, float twist
           {"Fog Density", 0.1f}};
 }
 
-class Burrow : public temvo::test::GeneratorTest {
+class Burrow : public GeneratorTest {
  protected:
   void SetUp() override { open("TemvoBurrow"); }
 };
@@ -288,7 +281,7 @@ TEST_F(Burrow, TunnelsFollowTheirFormulas) {
                         {kHyperspace, 3, 1.0f}, {kHyperspace, 2, 1.0f}, {kHyperspace, 0, 0.6f},
                         {kFractal, 3, 1.0f},    {kOrganic, 3, 1.0f},    {kOrganic, 0, 0.6f}};
   const Rgba inputColour{60, 200, 120, 255};
-  const InputTexture input(temvo::host::solid(kWidth, kHeight, inputColour));
+  const InputTexture input(host::solid(kWidth, kHeight, inputColour));
   std::unique_ptr<Instance> instance = instantiate(kWidth, kHeight);
   ASSERT_TRUE(instance);
   // Two seconds in, so that the flight has carried the depth well along.
@@ -299,7 +292,7 @@ TEST_F(Burrow, TunnelsFollowTheirFormulas) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(kTypeNames[c.type]) + ", colour mode " + std::to_string(c.colourMode));
-    for (const temvo::test::Setting& s : closedForm(c.type, c.colourMode, c.inputMap))
+    for (const Setting& s : closedForm(c.type, c.colourMode, c.inputMap))
       ASSERT_EQ(instance->setParameter(s.name, s.value), FF_SUCCESS);
     // The fractal tunnel at "Scale" 0, where its camera has room between the bars.
     const float scale = c.type == kFractal ? 0.0f : 0.5f;
@@ -311,8 +304,8 @@ TEST_F(Burrow, TunnelsFollowTheirFormulas) {
     q.fogDens = 0.1;
     q.colorMode = c.colourMode;
     q.inputMap = c.inputMap;
-    q.input = temvo::test::toVec3(inputColour);
-    const temvo::test::Comparison diff = temvo::test::compare(instance->output(), modelFrame(c.type, clock.time(), q), 2);
+    q.input = toVec3(inputColour);
+    const Comparison diff = compare(instance->output(), modelFrame(c.type, clock.time(), q), 2);
     // Single pixels at the centre, where the depth runs to 1000, may round differently.
     EXPECT_LE(diff.beyondTolerance, c.type >= kFractal ? 10 : 3)
         << "worst difference " << diff.worst;
@@ -331,22 +324,22 @@ TEST_F(Burrow, TunnelsKeepTheirSymmetries) {
   const Case cases[] = {{kCorridor, 0.0f, true},   {kHyperspace, 0.0f, true}, {kFractal, 0.0f, true},
                         {kCorridor, 0.7f, false},  {kWormhole, 0.7f, false},  {kHyperspace, 0.7f, false},
                         {kFractal, 0.7f, false}};
-  const InputTexture input(temvo::host::stageClip(kWidth, kHeight, 0));
+  const InputTexture input(host::stageClip(kWidth, kHeight, 0));
   std::unique_ptr<Instance> instance = instantiate(kWidth, kHeight);
   ASSERT_TRUE(instance);
   for (int i = 0; i < 60; ++i) ASSERT_EQ(instance->process(input), FF_SUCCESS);
   for (const Case& c : cases) {
     for (int colourMode : {1, 2, 3}) {
       SCOPED_TRACE(std::string(kTypeNames[c.type]) + ", colour mode " + std::to_string(colourMode));
-      for (const temvo::test::Setting& s : closedForm(c.type, colourMode, 1.0f, c.twist))
+      for (const Setting& s : closedForm(c.type, colourMode, 1.0f, c.twist))
         ASSERT_EQ(instance->setParameter(s.name, s.value), FF_SUCCESS);
       ASSERT_EQ(instance->setParameter("Scale", c.type == kFractal ? 0.0f : 0.5f), FF_SUCCESS);
       ASSERT_EQ(instance->process(input), FF_SUCCESS);
       const Image output = instance->output();
-      const Image turned = c.mirror ? temvo::test::mirroredLeftRight(output) : temvo::test::turnedHalfRound(output);
-      const temvo::test::Comparison diff = temvo::test::compare(output, turned, 2);
+      const Image turned = c.mirror ? mirroredLeftRight(output) : turnedHalfRound(output);
+      const Comparison diff = compare(output, turned, 2);
       EXPECT_LE(diff.beyondTolerance, kWidth * kHeight / 200) << "worst difference " << diff.worst;
-      EXPECT_GT(temvo::test::spread(output), 8) << "the tunnel must show";
+      EXPECT_GT(spread(output), 8) << "the tunnel must show";
     }
   }
 }
@@ -363,7 +356,7 @@ TEST_F(Burrow, OptionsOutsideTheListsTakeTheLastElement) {
                         {"Tunnel Type", 4.0f, -3.0e9f}, {"Tunnel Type", 2.0f, 1.6f},
                         {"Color Mode", 4.0f, 7.0f},    {"Color Mode", 4.0f, -2.0f},
                         {"Color Mode", 1.0f, 0.5f}};
-  const Image stage = temvo::host::stageClip(64, 36, 0);
+  const Image stage = host::stageClip(64, 36, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.option) + " " + std::to_string(c.other));
     const Settings base = {{"Tunnel Type", 1.0f}};
@@ -378,7 +371,7 @@ TEST_F(Burrow, OptionsOutsideTheListsTakeTheLastElement) {
 // frames in the second half of a cycle show the input share alone, as "Brightness" 0 does.
 // "Strobe" at 0.001 or below never gates: just above, frame 40 (0.68 cycles in) would be dark.
 TEST_F(Burrow, StrobeGatesTheSecondHalfOfEachCycle) {
-  const Image stage = temvo::host::stageClip(64, 36, 0);
+  const Image stage = host::stageClip(64, 36, 0);
   const Settings corridor = {{"Input Map", 0.0f}};
   auto frame = [&](int k, Settings settings) {
     settings.insert(settings.end(), corridor.begin(), corridor.end());
@@ -398,13 +391,13 @@ TEST_F(Burrow, StrobeGatesTheSecondHalfOfEachCycle) {
 // "Brightness" 0 leaves the input share alone in every tunnel type: 0.06 × the input at "Input
 // Map" 0, black at "Input Map" 1, alpha 1 (a NaN anywhere in the tunnel would show here).
 TEST_F(Burrow, BrightnessZeroLeavesTheInputShareAlone) {
-  Image stage = temvo::host::stageClip(64, 36, 0);
-  temvo::host::setAlpha(stage, 120);
+  Image stage = host::stageClip(64, 36, 0);
+  host::setAlpha(stage, 120);
   Image share(64, 36), black(64, 36, Rgba{0, 0, 0, 255});
   for (int y = 0; y < 36; ++y)
     for (int x = 0; x < 64; ++x) {
       const Rgba& p = stage.at(x, y);
-      share.at(x, y) = temvo::test::toRgba(temvo::test::toVec3(p) * 0.06);
+      share.at(x, y) = toRgba(toVec3(p) * 0.06);
     }
   for (int type = 0; type < 5; ++type) {
     SCOPED_TRACE(kTypeNames[type]);
@@ -413,14 +406,14 @@ TEST_F(Burrow, BrightnessZeroLeavesTheInputShareAlone) {
     noShare.push_back({"Input Map", 1.0f});
     fullShare.push_back({"Input Map", 0.0f});
     EXPECT_EQ(render(stage, 2, noShare), black);
-    EXPECT_LE(temvo::host::maxChannelDifference(render(stage, 2, fullShare), share), 1);
+    EXPECT_LE(host::maxChannelDifference(render(stage, 2, fullShare), share), 1);
   }
 }
 
 // "Distortion" at 0.001 or below turns the noise of the closed-form tunnels off; the Organic
 // Tube displaces and curves by at least 0.3 whatever it is.
 TEST_F(Burrow, DistortionThresholds) {
-  const Image stage = temvo::host::stageClip(64, 36, 0);
+  const Image stage = host::stageClip(64, 36, 0);
   for (int type : {kCorridor, kWormhole, kHyperspace}) {
     SCOPED_TRACE(kTypeNames[type]);
     auto frame = [&](float distortion) {
@@ -439,7 +432,7 @@ TEST_F(Burrow, DistortionThresholds) {
 // With "Speed" 0 and no distortion, wobble or strobe, nothing moves the corridor or the
 // wormhole: consecutive frames are identical; at any speed they are not.
 TEST_F(Burrow, SpeedZeroFreezesTheCorridorAndTheWormhole) {
-  const InputTexture input(temvo::host::stageClip(64, 36, 0));
+  const InputTexture input(host::stageClip(64, 36, 0));
   for (int type : {kCorridor, kWormhole}) {
     SCOPED_TRACE(kTypeNames[type]);
     for (float speed : {0.0f, 0.3f}) {
@@ -465,7 +458,7 @@ TEST_F(Burrow, NoNanAtTheParameterCorners) {
 // draws the 3 layers of 0 (no layer count of 0, whose depth would be 0 / 0), far above 1 the 10
 // of the loop's bound.
 TEST_F(Burrow, HyperspaceKeepsItsLayersForAnyRingDensity) {
-  const Image stage = temvo::host::stageClip(64, 36, 0);
+  const Image stage = host::stageClip(64, 36, 0);
   auto hyperspace = [&](float ringDensity) {
     return render(stage, 2, {{"Tunnel Type", float(kHyperspace)}, {"Ring Density", ringDensity}});
   };
@@ -478,7 +471,7 @@ TEST_F(Burrow, HyperspaceKeepsItsLayersForAnyRingDensity) {
 // The uniforms after a frame: options as element indices (rounded, saturated), colours as vec3s,
 // every other parameter raw, and Time the clock itself.
 TEST_F(Burrow, UniformsFollowTheParameters) {
-  const std::set<GLuint> before = temvo::test::livePrograms();
+  const std::set<GLuint> before = livePrograms();
   std::unique_ptr<Instance> instance = instantiate(
       80, 48,
       {{"Tunnel Type", 1.6f}, {"Speed", 0.11f}, {"Twist", 0.12f}, {"Scale", 0.13f}, {"Distortion", 0.14f},
@@ -488,17 +481,18 @@ TEST_F(Burrow, UniformsFollowTheParameters) {
        {"Input Map", 0.45f}, {"Brightness", 0.46f}});
   ASSERT_TRUE(instance);
   EXPECT_EQ(instance->parameter(0), 1.6f) << "options are stored raw";
-  EffectTest::run(*instance, InputTexture(temvo::host::stageClip(64, 36, 0), 80, 48), 3);
+  EffectTest::run(*instance, InputTexture(host::stageClip(64, 36, 0), 80, 48), 3);
   Clock clock;
   for (int i = 0; i < 3; ++i) clock.tick();
-  const temvo::test::ProgramUniforms expected = {
+  const ProgramUniforms expected = {
       {"InputTexture", {0}}, {"MaxUV", {0.8f, 0.75f}}, {"Resolution", {80, 48}},
       {"Time", {clock.time()}}, {"TunnelType", {2}}, {"Speed", {0.11f}}, {"Twist", {0.12f}},
       {"Scale", {0.13f}}, {"Distortion", {0.14f}}, {"RingDensity", {0.15f}}, {"ColorMode", {float(INT_MAX)}},
       {"ColorA", {0.21f, 0.22f, 0.23f}}, {"ColorB", {0.31f, 0.32f, 0.33f}}, {"Glow", {0.41f}},
       {"FogDensity", {0.42f}}, {"CameraWobble", {0.43f}}, {"Strobe", {0.44f}}, {"InputMap", {0.45f}},
       {"Brightness", {0.46f}}};
-  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<temvo::test::ProgramUniforms>{expected});
+  EXPECT_EQ(uniformsOfNewPrograms(before), std::vector<ProgramUniforms>{expected});
 }
 
 }  // namespace
+}  // namespace temvo::test

@@ -20,15 +20,12 @@
 #include "host/Patterns.h"
 #include "host/Plugin.h"
 
+namespace temvo::test {
 namespace {
 
-using temvo::host::Image;
-using temvo::host::InputTexture;
-using temvo::host::Instance;
-using temvo::test::Clock;
-using temvo::test::EffectTest;
-using temvo::test::Settings;
-using temvo::test::joined;
+using host::Image;
+using host::InputTexture;
+using host::Instance;
 
 constexpr int kWidth = 64, kHeight = 36;
 constexpr double kPi = 3.14159265358979;
@@ -59,10 +56,10 @@ Settings sameView(float rotateX, float rotateY, bool autoRotate, int earlier, in
 
 // The share of pixels that differ by more than 3 levels in a channel.
 double changedShare(const Image& a, const Image& b) {
-  return double(temvo::test::compare(a, b, 3).beyondTolerance) / (a.width() * a.height());
+  return double(compare(a, b, 3).beyondTolerance) / (a.width() * a.height());
 }
 
-class MeshShift : public temvo::test::GeneratorTest {
+class MeshShift : public GeneratorTest {
  protected:
   void SetUp() override { open("TemvoMeshShift"); }
 
@@ -76,7 +73,7 @@ class MeshShift : public temvo::test::GeneratorTest {
     return changedShare(early, late);
   }
 
-  const Image stage = temvo::host::stageClip(kWidth, kHeight, 0);
+  const Image stage = host::stageClip(kWidth, kHeight, 0);
 };
 
 // Spheres resting at their cell centres: a still scene.
@@ -141,7 +138,8 @@ TEST_F(MeshShift, MorphManualAndMorphSpeed) {
 // speed 0.3 shows two seconds in.
 TEST_F(MeshShift, MorphPhaseFollowsTimeTimesSpeed) {
   auto at = [&](int frames, float speed) {
-    return frame(frames, joined({{"Grid Mode", 0.0f}, {"Morph Speed", speed}}, sameView(0.1f, 0.55f, false, 61, frames)));
+    const Settings morph = {{"Grid Mode", 0.0f}, {"Morph Speed", speed}};
+    return frame(frames, joined(morph, sameView(0.1f, 0.55f, false, 61, frames)));
   };
   EXPECT_LT(changedShare(at(61, 0.6f), at(122, 0.3f)), 0.01);
   EXPECT_GT(changedShare(at(61, 0.6f), at(122, 0.6f)), 0.05);
@@ -171,7 +169,7 @@ TEST_F(MeshShift, WaveAmplitudeZeroHoldsTheSpheresAtTheirCentres) {
 // The uniforms after a frame: every parameter mapped as its table row says, options as their
 // element index in a float.
 TEST_F(MeshShift, UniformsFollowTheParameters) {
-  const std::set<GLuint> before = temvo::test::livePrograms();
+  const std::set<GLuint> before = livePrograms();
   std::unique_ptr<Instance> instance = instantiate(
       kWidth, kHeight,
       {{"Grid Mode", 3.4f}, {"Grid Size", 0.11f}, {"Element Size", 0.12f}, {"Morph Speed", 0.13f},
@@ -180,14 +178,15 @@ TEST_F(MeshShift, UniformsFollowTheParameters) {
        {"Color Scheme", 1.6f}, {"Color Hue", 0.22f}, {"Glow", 0.23f}, {"Blend", 0.24f}});
   ASSERT_TRUE(instance);
   EffectTest::run(*instance, InputTexture(stage, 80, 48), 2);
-  const temvo::test::ProgramUniforms expected = {
+  const ProgramUniforms expected = {
       {"InputTexture", {0}}, {"MaxUV", {0.8f, 0.75f}}, {"Resolution", {80, 48}},
       {"Time", {float(timeAfter(2))}}, {"Mode", {3.0f}}, {"GridSize", {0.11f * 6.0f + 2.0f}},
       {"ElementSize", {0.12f * 0.8f + 0.1f}}, {"MorphSpeed", {0.13f}}, {"MorphManual", {0.14f}},
       {"WaveFreq", {0.15f * 7.0f + 1.0f}}, {"WaveAmp", {0.16f * 2.0f}}, {"Smooth", {0.17f * 0.49f + 0.01f}},
       {"CameraDist", {0.18f * 10.0f + 2.0f}}, {"RotateX", {0.19f}}, {"RotateY", {0.21f}}, {"AutoRotate", {0.0f}},
       {"ColorScheme", {2.0f}}, {"ColorHue", {0.22f}}, {"Glow", {0.23f}}, {"Blend", {0.24f}}};
-  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<temvo::test::ProgramUniforms>{expected});
+  EXPECT_EQ(uniformsOfNewPrograms(before), std::vector<ProgramUniforms>{expected});
 }
 
 }  // namespace
+}  // namespace temvo::test

@@ -17,17 +17,13 @@
 #include "host/Patterns.h"
 #include "host/Plugin.h"
 
+namespace temvo::test {
 namespace {
 
-using temvo::host::Image;
-using temvo::host::InputTexture;
-using temvo::host::Instance;
-using temvo::host::Rgba;
-using temvo::test::Clock;
-using temvo::test::EffectTest;
-using temvo::test::Settings;
-using temvo::test::Vec3;
-using temvo::test::joined;
+using host::Image;
+using host::InputTexture;
+using host::Instance;
+using host::Rgba;
 
 constexpr int kWidth = 64, kHeight = 36;
 const char* const kModes[] = {"Sphere Grid", "Lattice", "Gyroid", "Crystal Cave", "Morphing Primitives",
@@ -41,13 +37,13 @@ Settings viewOf(int mode) {
   return {{"Mode", float(mode)}, {"Camera Dist", cameraDist}};
 }
 
-class NullTerra : public temvo::test::GeneratorTest {
+class NullTerra : public GeneratorTest {
  protected:
   void SetUp() override { open("TemvoNullTerra"); }
 
   Image frame(int frames, const Settings& settings) { return render(stage, frames, settings); }
 
-  const Image stage = temvo::host::stageClip(kWidth, kHeight, 0);
+  const Image stage = host::stageClip(kWidth, kHeight, 0);
 };
 
 // Every mode and colour scheme at the corners of the parameter space: "Blend" 0 gives the input's
@@ -66,15 +62,16 @@ TEST_F(NullTerra, BlendZeroGivesTheInputAndNoCornerGivesNan) {
 TEST_F(NullTerra, ModeBeyondTheListDrawsNothing) {
   Image scaled(kWidth, kHeight);
   for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) scaled.at(x, y) = temvo::test::toRgba(temvo::test::toVec3(stage.at(x, y)) * 0.6);
+    for (int x = 0; x < kWidth; ++x) scaled.at(x, y) = toRgba(toVec3(stage.at(x, y)) * 0.6);
   for (float mode : {6.0f, 40.0f, -3.0f, 3.0e9f}) {
     SCOPED_TRACE("Mode " + std::to_string(mode));
     EXPECT_EQ(frame(2, {{"Mode", mode}, {"Glow", 1.0f}}), Image(kWidth, kHeight, Rgba{0, 0, 0, 255}));
-    EXPECT_LE(temvo::host::maxChannelDifference(frame(2, {{"Mode", mode}, {"Blend", 0.4f}}), scaled), 1);
+    EXPECT_LE(host::maxChannelDifference(frame(2, {{"Mode", mode}, {"Blend", 0.4f}}), scaled), 1);
   }
   for (float scheme : {5.0f, 9.0f}) {
     SCOPED_TRACE("Color Scheme " + std::to_string(scheme));
-    EXPECT_EQ(frame(2, joined(viewOf(1), {{"Color Scheme", scheme}})), frame(2, joined(viewOf(1), {{"Color Scheme", 4.0f}})));
+    EXPECT_EQ(frame(2, joined(viewOf(1), {{"Color Scheme", scheme}})),
+              frame(2, joined(viewOf(1), {{"Color Scheme", 4.0f}})));
   }
 }
 
@@ -115,11 +112,11 @@ TEST_F(NullTerra, ACameraAtAPoleSeesTheScene) {
   for (float rotateY : {0.0f, 1.0f}) {
     SCOPED_TRACE("Rotate Y " + std::to_string(rotateY));
     std::unique_ptr<Instance> instance = instantiate(
-        kWidth, kHeight, joined(viewOf(1), {{"Rotate Y", rotateY}, {"Speed", 0.0f}}), temvo::host::HostFormat::Rgba32F);
+        kWidth, kHeight, joined(viewOf(1), {{"Rotate Y", rotateY}, {"Speed", 0.0f}}), host::HostFormat::Rgba32F);
     ASSERT_TRUE(instance);
     ASSERT_EQ(instance->process(input), FF_SUCCESS);
-    EXPECT_TRUE(temvo::test::opaqueUnitColours(instance->outputFloats()));
-    EXPECT_GT(temvo::test::spread(instance->output()), 40);
+    EXPECT_TRUE(opaqueUnitColours(instance->outputFloats()));
+    EXPECT_GT(spread(instance->output()), 40);
   }
 }
 
@@ -131,7 +128,7 @@ TEST_F(NullTerra, ACameraAtAPoleSeesTheScene) {
 TEST_F(NullTerra, TheKeyShadowDarkensAllButTheFillAndAmbient) {
   const Image inside = frame(2, {{"Mode", 4.0f}, {"Morph", 0.25f}, {"Speed", 0.0f},
                                  {"Camera Dist", float((4.0 - 1.0) / 7.0)}, {"Glow", 0.0f}});
-  EXPECT_LE(temvo::host::maxChannelDifference(inside, Image(kWidth, kHeight, Rgba{8, 8, 23, 255})), 1);
+  EXPECT_LE(host::maxChannelDifference(inside, Image(kWidth, kHeight, Rgba{8, 8, 23, 255})), 1);
 }
 
 // The floor grate of the Impossible Room is cut into the floor. Seen from just above the hall's
@@ -142,7 +139,7 @@ TEST_F(NullTerra, TheKeyShadowDarkensAllButTheFillAndAmbient) {
 TEST_F(NullTerra, ImpossibleRoomFloorShowsTheGrate) {
   const int w = 160, h = 90;
   const double s = 4.0, slabCell = 0.3 * s, elevation = 0.1 * 3.14159265358979;
-  const Image hall = render(temvo::host::stageClip(w, h, 0), 2,
+  const Image hall = render(host::stageClip(w, h, 0), 2,
                             {{"Mode", 5.0f}, {"Scale", 1.0f}, {"Camera Dist", 0.0f}, {"Rotate Y", 1.0f},
                              {"Auto Rotate", 0.0f}, {"Speed", 0.0f}, {"Smooth", 0.0f}, {"Glow", 0.0f},
                              {"Fog", 0.0f}});
@@ -152,12 +149,13 @@ TEST_F(NullTerra, ImpossibleRoomFloorShowsTheGrate) {
   double green[2] = {}, count[2] = {};
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const Vec3 rd = forward * 1.5 + right * (((x + 0.5) / w - 0.5) * 2.0 * w / h) + up * (((y + 0.5) / h - 0.5) * 2.0);
+      const double sx = ((x + 0.5) / w - 0.5) * 2.0 * w / h, sy = ((y + 0.5) / h - 0.5) * 2.0;
+      const Vec3 rd = forward * 1.5 + right * sx + up * sy;
       if (rd.y >= 0.0) continue;
       const Vec3 floor = camera + rd * ((-0.8 * s - camera.y) / rd.y);
       // Between the columns, in the camera's room.
       if (std::abs(floor.x) > 0.55 * s || std::abs(floor.z) > 0.9 * s) continue;
-      auto fromSlabCentre = [&](double v) { return std::abs(temvo::test::fract(v / slabCell + 0.5) - 0.5); };
+      auto fromSlabCentre = [&](double v) { return std::abs(fract(v / slabCell + 0.5) - 0.5); };
       const double gx = fromSlabCentre(floor.x), gz = fromSlabCentre(floor.z);
       // A slab covers 0.35 of its cell each side of the centre.
       const int inside = gx < 0.3 && gz < 0.3 ? 1 : gx > 0.4 || gz > 0.4 ? 0 : -1;
@@ -174,7 +172,7 @@ TEST_F(NullTerra, ImpossibleRoomFloorShowsTheGrate) {
 // The uniforms after a frame: every parameter mapped as its table row says, options as their
 // element index in a float.
 TEST_F(NullTerra, UniformsFollowTheParameters) {
-  const std::set<GLuint> before = temvo::test::livePrograms();
+  const std::set<GLuint> before = livePrograms();
   std::unique_ptr<Instance> instance = instantiate(
       kWidth, kHeight,
       {{"Mode", 2.6f}, {"Scale", 0.11f}, {"Speed", 0.12f}, {"Smooth", 0.13f}, {"Thickness", 0.14f},
@@ -186,14 +184,15 @@ TEST_F(NullTerra, UniformsFollowTheParameters) {
   Clock clock;
   clock.tick();
   clock.tick();
-  const temvo::test::ProgramUniforms expected = {
+  const ProgramUniforms expected = {
       {"InputTexture", {0}}, {"MaxUV", {0.8f, 0.75f}}, {"Resolution", {80, 48}}, {"Time", {clock.time()}},
       {"Mode", {3.0f}}, {"Scale", {0.11f * 3.5f + 0.5f}}, {"Speed", {0.12f}}, {"Smooth", {0.13f * 0.49f + 0.01f}},
       {"Thickness", {0.14f * 0.29f + 0.01f}}, {"Morph", {0.15f}}, {"CameraDist", {0.16f * 7.0f + 1.0f}},
       {"RotateX", {0.17f}}, {"RotateY", {0.18f}}, {"AutoRotate", {0.0f}}, {"RotateSpeed", {0.19f}},
       {"ColorScheme", {4.0f}}, {"ColorHue", {0.21f}}, {"Glow", {0.22f}}, {"BlendAmount", {0.23f}},
       {"Fog", {0.24f}}};
-  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<temvo::test::ProgramUniforms>{expected});
+  EXPECT_EQ(uniformsOfNewPrograms(before), std::vector<ProgramUniforms>{expected});
 }
 
 }  // namespace
+}  // namespace temvo::test
