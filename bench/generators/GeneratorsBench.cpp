@@ -1,6 +1,7 @@
 // The generators through the headless host: the whole FF_PROCESS_OPENGL call of each mode at
 // 320x180 over the stage clip, with every other parameter at its default, timed to the end of
-// its GL work; FF_INSTANTIATE_GL of each plug-in, which compiles and links its program; and the
+// its GL work, over the first second of animation (frames 2 to 61), so that every run times the
+// same frames; FF_INSTANTIATE_GL of each plug-in, which compiles and links its program; and the
 // first frame of a new instance, in which a software driver such as llvmpipe builds the machine
 // code of the program for the draw's state.
 //
@@ -119,7 +120,8 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark((std::string("frame/") + g.library + "/" + g.modes[mode]).c_str(), frame, g,
                                    static_cast<int>(mode))
           ->UseManualTime()
-          ->Unit(benchmark::kMillisecond);
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(60);
     }
   }
   benchmark::Initialize(&argc, argv);
