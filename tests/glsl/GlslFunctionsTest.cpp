@@ -12,6 +12,7 @@
 #include "FFGLScreenQuad.h"
 #include "FFGLShader.h"
 #include "GlslExpressions.h"
+#include "ShaderModel.h"
 #include "SharedShaders.h"
 #include "TestShaders.h"
 #include "ffglex.h"
@@ -234,48 +235,6 @@ TEST_F(GlslFunctions, HashesAndNoiseStayInTheUnitInterval) {
   }
 }
 
-// The formulas of the hashes and the value noise, step by step in single precision.
-float fract(float x) { return x - std::floor(x); }
-
-float hash11(float p) {
-  p = fract(p * 0.1031f);
-  p *= p + 33.33f;
-  p *= p + p;
-  return fract(p);
-}
-
-// p3 = fract(p.xyx * k), then p3 += dot(p3, p3.yzx + 33.33).
-void hashMix(float p3[3], float x, float y, const float k[3]) {
-  p3[0] = fract(x * k[0]);
-  p3[1] = fract(y * k[1]);
-  p3[2] = fract(x * k[2]);
-  const float d = p3[0] * (p3[1] + 33.33f) + p3[1] * (p3[2] + 33.33f) + p3[2] * (p3[0] + 33.33f);
-  for (int i = 0; i < 3; ++i) p3[i] += d;
-}
-
-float hash21(float x, float y) {
-  const float k[3] = {0.1031f, 0.1031f, 0.1031f};
-  float p3[3];
-  hashMix(p3, x, y, k);
-  return fract((p3[0] + p3[1]) * p3[2]);
-}
-
-Vec4 hash22(float x, float y) {
-  const float k[3] = {0.1031f, 0.1030f, 0.0973f};
-  float p3[3];
-  hashMix(p3, x, y, k);
-  return Vec4{fract((p3[0] + p3[1]) * p3[2]), fract((p3[0] + p3[2]) * p3[1]), 0, 0};
-}
-
-float valueNoise(float x, float y) {
-  const float ix = std::floor(x), iy = std::floor(y);
-  float fx = fract(x), fy = fract(y);
-  fx = fx * fx * (3.0f - 2.0f * fx);
-  fy = fy * fy * (3.0f - 2.0f * fy);
-  auto mix = [](float a, float b, float t) { return a * (1.0f - t) + b * t; };
-  return mix(mix(hash21(ix, iy), hash21(ix + 1, iy), fx), mix(hash21(ix, iy + 1), hash21(ix + 1, iy + 1), fx), fy);
-}
-
 // The distance of two values of [0, 1) on the circle: a hash close to 1 and one close to 0 differ
 // by little when the driver rounds the large product before fract another way.
 float circularDifference(float a, float b) {
@@ -295,12 +254,12 @@ TEST_F(GlslFunctions, HashesAndNoiseFollowTheirFormulas) {
     const float x = points[i].x, y = points[i].y;
     SCOPED_TRACE("at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
     const size_t n = points.size();
-    EXPECT_LE(circularDifference(results[i].x, hash11(x)), 1e-2f) << "hash11";
-    EXPECT_LE(circularDifference(results[n + i].x, hash21(x, y)), 1e-2f) << "hash21";
-    const Vec4 expected22 = hash22(x, y);
+    EXPECT_LE(circularDifference(results[i].x, temvo::test::hash11(x)), 1e-2f) << "hash11";
+    EXPECT_LE(circularDifference(results[n + i].x, temvo::test::hash21({x, y})), 1e-2f) << "hash21";
+    const temvo::test::Vec2 expected22 = temvo::test::hash22({x, y});
     EXPECT_LE(circularDifference(results[2 * n + i].x, expected22.x), 1e-2f) << "hash22 x";
     EXPECT_LE(circularDifference(results[2 * n + i].y, expected22.y), 1e-2f) << "hash22 y";
-    EXPECT_LE(std::abs(results[3 * n + i].x - valueNoise(x, y)), 1e-2f) << "valueNoise";
+    EXPECT_LE(std::abs(results[3 * n + i].x - temvo::test::valueNoise({x, y})), 1e-2f) << "valueNoise";
   }
 }
 

@@ -14,8 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "DetectedBlobs.h"
 #include "EffectTest.h"
 #include "ProgramUniforms.h"
+#include "ShaderModel.h"
 #include "host/GlObjects.h"
 #include "host/GlState.h"
 #include "host/Image.h"
@@ -31,11 +33,26 @@ using temvo::host::Instance;
 using temvo::host::Rgba;
 using temvo::host::maxChannelDifference;
 using temvo::test::EffectTest;
+using temvo::test::ExpectedPicture;
+using temvo::test::LinearTexture;
+using temvo::test::PixelRect;
 using temvo::test::ProgramUniforms;
 using temvo::test::Setting;
+using temvo::test::ShaderBlob;
+using temvo::test::Vec2;
+using temvo::test::Vec3;
 using temvo::test::darkGradient;
+using temvo::test::fract;
+using temvo::test::hsv2rgb;
+using temvo::test::kPi;
+using temvo::test::length;
+using temvo::test::matchesPicture;
+using temvo::test::mix;
 using temvo::test::opaque;
 using temvo::test::premultiplied;
+using temvo::test::rgbOf;
+using temvo::test::rgb2hsv;
+using temvo::test::shaderBlobs;
 using temvo::test::whiteSquares;
 
 // ---------------------------------------------------------------------------------------------
@@ -228,6 +245,138 @@ TEST_F(EchoLoop, UniformsFollowTheParameters) {
   EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), expected);
 }
 
+// A coloured check of 4-pixel squares (luminance about 0.25, below the default threshold) with
+// white rectangles: the blobs. Every step of the feedback transform moves the check's edges.
+Image checkWithRects(int width, int height, const std::vector<PixelRect>& rects) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      image.at(x, y) = ((x / 4 + y / 4) % 2) ? Rgba{150, 30, 30, 255} : Rgba{30, 60, 140, 255};
+  }
+  temvo::test::paintRects(image, rects, {255, 255, 255, 255});
+  return image;
+}
+
+// The parameters of one feedback step; blur and mirror stay off.
+struct StepSettings {
+  float zoom, rotation, hueShift, briDecay, feedback;
+  float influence = 0.4f;
+
+  std::vector<Setting> settings() const {
+    return {{"Feedback", feedback}, {"Zoom", zoom},           {"Rotation", rotation},
+            {"Hue Shift", hueShift}, {"Influence", influence}, {"Bri Decay", briDecay}};
+  }
+};
+
+// One feedback step worked out from its formula for an input that fills its allocation (MaxUV 1):
+// the previous result `history` zoomed, turned and pulled by the blobs, hue-turned and darkened,
+// under the input. Pixels whose fed-back position lies within a hair of the frame's border are
+// left open.
+ExpectedPicture feedbackStep(const Image& history, const Image& input,
+                             const std::vector<ShaderBlob>& blobs, const StepSettings& s) {
+  const LinearTexture previous(history);
+  const int width = input.width(), height = input.height();
+  ExpectedPicture expected(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Vec2 uv{(x + 0.5f) / width, (y + 0.5f) / height};
+      const float inA = input.at(x, y).a / 255.0f;
+      Vec3 cIn = rgbOf(input.at(x, y));
+      if (inA > 0.0f) cIn = {cIn.x / inA, cIn.y / inA, cIn.z / inA};
+
+      const Vec2 center{0.5f, 0.5f};
+      float totalWeight = 0, weightedRotation = 0, weightedZoom = 0;
+      Vec2 weightedOffset;
+      const float spread = s.influence * s.influence;
+      for (size_t i = 0; i < blobs.size(); ++i) {
+        const Vec2 blobCenter{blobs[i].cx, blobs[i].cy};
+        const float blobMass = std::sqrt(blobs[i].area) * 2.0f + 0.3f;
+        const float dist = length(uv - blobCenter);
+        const float weight = (spread > 0.0f ? std::exp(-(dist * dist) / spread) : 0.0f) * blobMass;
+        totalWeight += weight;
+        weightedOffset = weightedOffset + (blobCenter - center) * (weight * 0.02f);
+        weightedRotation += (i % 2 == 0 ? 1.0f : -1.0f) * weight;
+        weightedZoom += weight * 0.02f;
+      }
+
+      Vec2 p = uv - center;
+      const float scale = std::max(mix(1.0f, s.zoom * 2.0f, 0.5f) + weightedZoom, 0.001f);
+      p = {p.x / scale, p.y / scale};
+      float angle = s.rotation * kPi * 0.02f;
+      if (totalWeight > 0.0f) angle *= 1.0f + weightedRotation / totalWeight;
+      const float c = std::cos(angle), sn = std::sin(angle);
+      p = {c * p.x + sn * p.y, -sn * p.x + c * p.y};
+      const Vec2 fbUV = p + weightedOffset + center;
+
+      const float border = std::min({std::abs(fbUV.x), std::abs(fbUV.x - 1.0f), std::abs(fbUV.y),
+                                     std::abs(fbUV.y - 1.0f)});
+      if (border < 1e-3f) expected.leaveOpen(x, y);
+      const bool outside = fbUV.x < 0.0f || fbUV.x > 1.0f || fbUV.y < 0.0f || fbUV.y > 1.0f;
+      const std::array<float, 4> fb =
+          outside ? std::array<float, 4>{} : previous.sample({std::clamp(fbUV.x, 0.0f, 1.0f),
+                                                              std::clamp(fbUV.y, 0.0f, 1.0f)});
+
+      Vec3 hsv = rgb2hsv({fb[0], fb[1], fb[2]});
+      hsv.x = fract(hsv.x + s.hueShift);
+      hsv.z *= 1.0f - s.briDecay;
+      const Vec3 rgb = mix(hsv2rgb(hsv), cIn, 1.0f - s.feedback);
+      const float a = std::max(inA, fb[3] * s.feedback);
+      expected.set(x, y,
+                   {std::clamp(rgb.x * a, 0.0f, a), std::clamp(rgb.y * a, 0.0f, a),
+                    std::clamp(rgb.z * a, 0.0f, a)},
+                   a);
+    }
+  }
+  return expected;
+}
+
+// One frame at "Feedback" 0 stores the input as the result; the next frame feeds it back
+// through the transform. Each case pins one step of it against the formula: the turn (the
+// picture turns counter-clockwise), the zoom (a scale above 1 enlarges), the emptying from the
+// borders, the hue turn, the decay, and the blobs' steering (blob 0, the larger, doubles the
+// turn; the pull moves the sampling toward the blobs' side). A first frame reads the cleared,
+// transparent history.
+TEST_F(EchoLoop, FeedbackStepFollowsTheTransform) {
+  constexpr int kW = 64, kH = 48;
+  const std::vector<PixelRect> twoBlobs = {{4, 4, 20, 20}, {44, 28, 54, 38}};
+  struct Case {
+    std::string what;
+    std::vector<PixelRect> blobs;  // empty: "Threshold" 1, no blob
+    bool primed;                   // the history holds the input; otherwise it is fresh
+    uint8_t inputAlpha;
+    StepSettings step;
+  };
+  const Case cases[] = {
+      // what, blobs, primed, input alpha, {zoom, rotation, hue shift, bri decay, feedback}
+      {"turns counter-clockwise", {}, true, 255, {0.5f, 1.0f, 0.0f, 0.0f, 1.0f}},
+      {"zooms in", {}, true, 255, {0.8f, 0.0f, 0.0f, 0.0f, 1.0f}},
+      {"zooms out, empties from the borders", {}, true, 255, {0.15f, 0.0f, 0.0f, 0.0f, 1.0f}},
+      {"turns the hue", {}, true, 255, {0.5f, 0.0f, 0.3f, 0.0f, 1.0f}},
+      {"Bri Decay 0.6", {}, true, 255, {0.5f, 0.0f, 0.0f, 0.6f, 1.0f}},
+      {"Bri Decay 1 blacks out", {}, true, 255, {0.5f, 0.0f, 0.0f, 1.0f, 1.0f}},
+      {"blobs steer", twoBlobs, true, 255, {0.6f, 1.0f, 0.0f, 0.0f, 1.0f}},
+      {"a fresh history is transparent black", {}, false, 0, {0.5f, 0.3f, 0.05f, 0.05f, 0.85f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Image picture = premultiplied(checkWithRects(kW, kH, c.blobs), c.inputAlpha);
+    const InputTexture input(picture);
+    std::unique_ptr<Instance> instance =
+        instantiate(kW, kH, {{"Threshold", c.blobs.empty() ? 1.0f : 0.4f}, {"Blur", 0.0f}});
+    ASSERT_TRUE(instance);
+    if (c.primed) {
+      EXPECT_EQ(instance->setParameter("Feedback", 0.0f), FF_SUCCESS);
+      EXPECT_EQ(run(*instance, input, 1), picture);
+    }
+    for (const Setting& s : c.step.settings()) {
+      EXPECT_EQ(instance->setParameter(s.name, s.value), FF_SUCCESS);
+    }
+    const Image history = c.primed ? picture : Image(kW, kH, Rgba{0, 0, 0, 0});
+    const ExpectedPicture expected = feedbackStep(history, picture, shaderBlobs(kW, kH, c.blobs), c.step);
+    EXPECT_TRUE(matchesPicture(run(*instance, input, 1), expected, 2));
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // TemvoSpotTissue.
 
@@ -275,16 +424,26 @@ std::vector<StateTexture> stateTextures() {
   return textures;
 }
 
+// A state texture's texels: R = chemical A, G = chemical B.
+LinearTexture readState(const StateTexture& texture) {
+  std::vector<std::array<float, 4>> texels(static_cast<size_t>(texture.width) * texture.height);
+  glBindTexture(GL_TEXTURE_2D, texture.name);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_FLOAT, texels.data());
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return LinearTexture(texture.width, texture.height, std::move(texels));
+}
+
 // Every value of the state textures is finite.
 bool stateIsFinite() {
-  std::vector<float> texels;
   for (const StateTexture& texture : stateTextures()) {
-    texels.resize(static_cast<size_t>(texture.width) * texture.height * 4);
-    glBindTexture(GL_TEXTURE_2D, texture.name);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_FLOAT, texels.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
-    if (!std::all_of(texels.begin(), texels.end(), [](float v) { return std::isfinite(v); }))
-      return false;
+    const LinearTexture state = readState(texture);
+    for (int y = 0; y < state.height(); ++y) {
+      for (int x = 0; x < state.width(); ++x) {
+        const std::array<float, 4>& texel = state.texel(x, y);
+        if (!std::all_of(texel.begin(), texel.end(), [](float v) { return std::isfinite(v); }))
+          return false;
+      }
+    }
   }
   return true;
 }
@@ -366,6 +525,124 @@ TEST_F(Tissue, UniformsFollowTheParameters) {
   };
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), expected);
+}
+
+// The first frame over two blobs: a state of 32 x 18 texels.
+constexpr int kTissueW = 64, kTissueH = 36;
+const std::vector<PixelRect> kTissueBlobs = {{8, 6, 24, 22}, {42, 14, 52, 24}};
+
+// Green blobs on black: the red and blue channels show what the display adds everywhere.
+Image tissueInput() {
+  Image image(kTissueW, kTissueH, Rgba{0, 0, 0, 255});
+  temvo::test::paintRects(image, kTissueBlobs, {0, 255, 0, 255});
+  return image;
+}
+
+// The state the pair is cleared to: A = 1, B = 0 at every point.
+Vec2 restState(Vec2) { return {1.0f, 0.0f}; }
+
+// Chemical B after one step of `dt` from the rest state, where the laplacians and the reaction
+// are 0: the blob feed alone.
+float firstStepB(Vec2 uv, const std::vector<ShaderBlob>& blobs, float dt) {
+  float blobFeed = 0.0f;
+  for (const ShaderBlob& blob : blobs) {
+    const float d = length(uv - Vec2{blob.cx, blob.cy});
+    const float r = std::sqrt(blob.area) * 0.5f + 0.02f;
+    blobFeed += std::exp(-(d * d) / (r * r));
+  }
+  return std::clamp(std::clamp(blobFeed, 0.0f, 1.0f) * 0.01f * dt, 0.0f, 1.0f);
+}
+
+// The texels of `state` unlike `expected` (A, B) within half-float rounding. A spark may add 0.1
+// to B where the blobs feed.
+int texelsUnlike(const LinearTexture& state, const std::function<Vec2(Vec2)>& expected) {
+  int unlike = 0;
+  for (int y = 0; y < state.height(); ++y) {
+    for (int x = 0; x < state.width(); ++x) {
+      const std::array<float, 4>& texel = state.texel(x, y);
+      const Vec2 ab = expected({(x + 0.5f) / state.width(), (y + 0.5f) / state.height()});
+      auto near = [](float a, float b) { return std::abs(a - b) <= 1e-3f * std::abs(b) + 1e-7f; };
+      const bool spark = ab.y > 0.0001f && near(texel[1], ab.y + 0.1f);
+      const bool sameB = near(texel[1], ab.y) || spark;
+      if (!near(texel[0], ab.x) || !sameB || texel[2] != 0.0f || texel[3] != 1.0f) ++unlike;
+    }
+  }
+  return unlike;
+}
+
+// A fresh state holds A = 1 and B = 0 everywhere, so the first step changes only chemical B, by
+// the blob feed: one state texture still holds the clear colour, the other the fed state.
+TEST_F(Tissue, FirstStepStartsFromRestAndFeedsAroundTheBlobs) {
+  std::unique_ptr<Instance> instance = instantiate(kTissueW, kTissueH);
+  ASSERT_TRUE(instance);
+  run(*instance, InputTexture(tissueInput()), 1);
+  const std::vector<StateTexture> textures = stateTextures();
+  ASSERT_EQ(textures.size(), 2u);
+  const std::vector<ShaderBlob> blobs = shaderBlobs(kTissueW, kTissueH, kTissueBlobs);
+  const float dt = 0.5f * 1.5f + 0.5f;
+  auto fed = [&](Vec2 uv) { return Vec2{1.0f, firstStepB(uv, blobs, dt)}; };
+  const LinearTexture first = readState(textures[0]), second = readState(textures[1]);
+  const int firstAtRest = texelsUnlike(first, restState), secondAtRest = texelsUnlike(second, restState);
+  const int firstFed = texelsUnlike(first, fed), secondFed = texelsUnlike(second, fed);
+  EXPECT_TRUE((firstAtRest == 0 && secondFed == 0) || (secondAtRest == 0 && firstFed == 0))
+      << "texels unlike the rest state: " << firstAtRest << ", " << secondAtRest
+      << "; unlike the fed state: " << firstFed << ", " << secondFed;
+}
+
+// The display of the first frame worked out from the state it reads: chemical B coloured by the
+// four-stop palette, the pulse rings (blob i's phase 2 i radians on), the glow along B's edges,
+// added to the input. A time step far beyond the slider's range lets the first step's feed reach
+// B = 0.3, the palette's top; away from the blobs B stays below 0.01 and the pulses show alone.
+TEST_F(Tissue, DisplayColoursTheStateAndAddsThePulses) {
+  std::unique_ptr<Instance> instance = instantiate(kTissueW, kTissueH, {{"Sim Speed", 20.0f}});
+  ASSERT_TRUE(instance);
+  const Image input = tissueInput();
+  const Image output = run(*instance, InputTexture(input), 1);
+  // The fed state: the other one still holds the rest state.
+  std::vector<LinearTexture> states;
+  for (const StateTexture& texture : stateTextures()) states.push_back(readState(texture));
+  ASSERT_EQ(states.size(), 2u);
+  const LinearTexture& state = states[texelsUnlike(states[0], restState) == 0 ? 1 : 0];
+
+  const std::vector<ShaderBlob> blobs = shaderBlobs(kTissueW, kTissueH, kTissueBlobs);
+  const float time = static_cast<float>(1.0 / 60.0);
+  const float pulseSpeed = 0.4f, pulseIntensity = 0.5f, h = 0.55f, blend = 0.8f;
+  auto chemicalB = [&](Vec2 p) { return state.sample(p)[1]; };
+  const Vec2 e{1.0f / state.width(), 1.0f / state.height()};
+  int segments[3] = {}, pulsesAlone = 0;
+  ExpectedPicture expected(kTissueW, kTissueH);
+  for (int y = 0; y < kTissueH; ++y) {
+    for (int x = 0; x < kTissueW; ++x) {
+      const Vec2 uv{(x + 0.5f) / kTissueW, (y + 0.5f) / kTissueH};
+      const Vec3 col = rgbOf(input.at(x, y));
+      const float B = chemicalB(uv);
+      float pulse = 0.0f;
+      for (size_t i = 0; i < blobs.size(); ++i) {
+        const float d = length(uv - Vec2{blobs[i].cx, blobs[i].cy});
+        const float w =
+            std::sin(d * 30.0f - time * pulseSpeed * 5.0f + static_cast<float>(i) * 2.0f) * 0.5f + 0.5f;
+        pulse += w * std::exp(-d * 3.0f) * pulseIntensity;
+      }
+      const float t = std::clamp(B * 3.0f, 0.0f, 1.0f);
+      const Vec3 dark = hsv2rgb({h + 0.6f, 0.9f, 0.05f}), mid = hsv2rgb({h + 0.5f, 0.8f, 0.4f});
+      const Vec3 bright = hsv2rgb({h + 0.45f, 0.6f, 0.9f}), peak = hsv2rgb({h + 0.8f, 0.3f, 1.0f});
+      Vec3 rd = t < 0.25f ? mix(dark, mid, t / 0.25f)
+                : t < 0.6f ? mix(mid, bright, (t - 0.25f) / 0.35f)
+                           : mix(bright, peak, (t - 0.6f) / 0.4f);
+      rd = rd + hsv2rgb({h + 0.4f, 0.5f, 1.0f}) * (pulse * 0.3f);
+      const float edge = std::abs(chemicalB(uv + Vec2{e.x, 0}) - chemicalB(uv - Vec2{e.x, 0})) +
+                         std::abs(chemicalB(uv + Vec2{0, e.y}) - chemicalB(uv - Vec2{0, e.y}));
+      rd = rd + hsv2rgb({h + 0.3f, 0.7f, 1.0f}) * (edge * 5.0f);
+      const float alpha = std::max(temvo::test::smoothstep(0.01f, 0.05f, B), pulse * 0.5f);
+      expected.set(x, y, temvo::test::saturate(mix(col, col + rd, blend * alpha)));
+
+      if (B > 0.0f) ++segments[t < 0.25f ? 0 : t < 0.6f ? 1 : 2];
+      if (B < 0.01f && pulse > 0.1f) ++pulsesAlone;
+    }
+  }
+  for (int segment : segments) EXPECT_GT(segment, 20) << "every stretch of the palette shows";
+  EXPECT_GT(pulsesAlone, 200) << "the pulses show alone away from the blobs";
+  EXPECT_TRUE(matchesPicture(output, expected, 2));
 }
 
 }  // namespace

@@ -50,21 +50,21 @@ Image scene(const std::vector<Rect>& rects, Rgba background) {
 // The blob the detector reports for one white rectangle: its cells are those whose sampled pixel
 // lies in the rectangle, and its fields follow from them in single precision.
 struct ExpectedBlob {
-  float x, y, w, h, cx, cy;
+  float x, y, w, h, cx, cy, area;
   float L() const { return x - kPad; }
   float R() const { return (x + w) + kPad; }
   float B() const { return y - kPad; }
   float T() const { return (y + h) + kPad; }
 };
 
-ExpectedBlob blobOf(const Rect& r) {
-  const int cols = gridSize(kWidth), rows = gridSize(kHeight);
+ExpectedBlob blobOf(const Rect& r, int width = kWidth, int height = kHeight) {
+  const int cols = gridSize(width), rows = gridSize(height);
   int minX = cols, minY = rows, maxX = 0, maxY = 0, count = 0;
   long sumX = 0, sumY = 0;
   for (int gy = 0; gy < rows; ++gy) {
-    const int sy = static_cast<int>(sampleCoordinate(gy, rows, kHeight));
+    const int sy = static_cast<int>(sampleCoordinate(gy, rows, height));
     for (int gx = 0; gx < cols; ++gx) {
-      const int sx = static_cast<int>(sampleCoordinate(gx, cols, kWidth));
+      const int sx = static_cast<int>(sampleCoordinate(gx, cols, width));
       if (sx < r.x0 || sx >= r.x1 || sy < r.y0 || sy >= r.y1) continue;
       minX = std::min(minX, gx), maxX = std::max(maxX, gx);
       minY = std::min(minY, gy), maxY = std::max(maxY, gy);
@@ -74,7 +74,8 @@ ExpectedBlob blobOf(const Rect& r) {
   EXPECT_GT(count, 0) << "the rectangle covers no cell";
   const float c = static_cast<float>(cols), rw = static_cast<float>(rows);
   return {minX / c, minY / rw, (maxX - minX) / c, (maxY - minY) / rw,
-          (static_cast<float>(sumX) / count) / c, (static_cast<float>(sumY) / count) / rw};
+          (static_cast<float>(sumX) / count) / c, (static_cast<float>(sumY) / count) / rw,
+          static_cast<float>(count)};
 }
 
 // The pixel that holds a point of frame units.
@@ -235,29 +236,40 @@ TEST_F(Pursuer, ContoursAreInsetRectanglesAtAlphaPointSix) {
   EXPECT_EQ(hidden, input) << "contours belong to the blobs' figures";
 }
 
-// The label text "A", a byte above 126 and "0" drawn large, pixel by pixel against the font.
+// Labels drawn large, pixel by pixel against the font: the custom text "A", a byte above 126 and
+// "0"; without a custom text, the blob's id 1 as three digits, "001".
 TEST_F(Pursuer, LabelGlyphsAreTheFontsBitmaps) {
   const Rect small{24, 8, 40, 18};
   const ExpectedBlob blob = blobOf(small);
   const float textSize = 12.25f;  // cw = 0.2: a glyph pixel is 2 x 1.125 screen pixels
   const float cw = textSize * 0.016f + 0.004f;
-  const Image output = render(scene({small}, kBlack), {{"Text Size", textSize}, {"Text Background", 0.0f}},
-                              "A\xC3" "0");
   const float lx = blob.x - kPad;
   const float ty = ((blob.h + blob.y) + kPad) + 0.005f;
   const float pw = cw * 0.0625f, ph = cw * 1.5f / 24.0f;
-  const char cells[] = {'A', '\0', '0'};  // the second byte draws the blank glyph
-  for (int cell = 0; cell < 3; ++cell) {
-    // Rows 21 to 23 share their pixels with the box's top edge.
-    for (int r = 0; r <= 20; ++r) {
-      for (int k = 0; k < kGlyphColumns; ++k) {
-        const bool lit = cells[cell] != '\0' &&
-                         (bitmapFont[glyphIndex(static_cast<unsigned char>(cells[cell])) * kGlyphRows + r] >>
-                          (15 - k) & 1);
-        const int x = px(lx + cell * cw + (k + 0.5f) * pw);
-        const int y = py(ty + cw * 1.5f - (r + 0.5f) * ph);
-        EXPECT_EQ(output.at(x, y), lit ? kPink : kBlack)
-            << "cell " << cell << ", glyph row " << r << ", column " << k;
+  const struct {
+    const char* customText;
+    char cells[3];  // '\0' draws the blank glyph
+  } labels[] = {
+      {"A\xC3" "0", {'A', '\0', '0'}},
+      {"", {'0', '0', '1'}},
+  };
+  for (const auto& label : labels) {
+    SCOPED_TRACE(std::string("custom text \"") + label.customText + "\"");
+    const Image output = render(scene({small}, kBlack), {{"Text Size", textSize}, {"Text Background", 0.0f}},
+                                label.customText);
+    for (int cell = 0; cell < 3; ++cell) {
+      const char character = label.cells[cell];
+      // Rows 21 to 23 share their pixels with the box's top edge.
+      for (int r = 0; r <= 20; ++r) {
+        for (int k = 0; k < kGlyphColumns; ++k) {
+          const bool lit = character != '\0' &&
+                           (bitmapFont[glyphIndex(static_cast<unsigned char>(character)) * kGlyphRows + r] >>
+                            (15 - k) & 1);
+          const int x = px(lx + cell * cw + (k + 0.5f) * pw);
+          const int y = py(ty + cw * 1.5f - (r + 0.5f) * ph);
+          EXPECT_EQ(output.at(x, y), lit ? kPink : kBlack)
+              << "cell " << cell << ", glyph row " << r << ", column " << k;
+        }
       }
     }
   }
@@ -302,6 +314,40 @@ TEST_F(Pursuer, LabelsShowTheCustomTextAsDataOnEveryBlob) {
       }
       EXPECT_NEAR(first, left * kWidth, 1.0);
       EXPECT_NEAR(last + 1, right * kWidth, 1.0);
+    }
+  }
+}
+
+// The area bar under a label, 0.06 x area / (area + 500) long for a blob of `area` cells, lies
+// 0.001 to 0.003 above the box's top edge, whose 3-pixel line hides it on a frame of common
+// height: a frame 1200 pixels tall shows it in the rows above the line, clear of the glyphs (the
+// label has no background). Blobs of 121 and 840 cells, whose bars end clear of pixel centres.
+TEST_F(Pursuer, AreaBarGrowsWithTheArea) {
+  constexpr int kTallWidth = 320, kTallHeight = 1200;
+  const Rect rects[] = {{40, 100, 74, 134}, {150, 500, 242, 600}};
+  for (const Rect& rect : rects) {
+    const ExpectedBlob blob = blobOf(rect, kTallWidth, kTallHeight);
+    SCOPED_TRACE(std::to_string(static_cast<int>(blob.area)) + " cells");
+    Image input(kTallWidth, kTallHeight, kBlack);
+    for (int y = rect.y0; y < rect.y1; ++y)
+      for (int x = rect.x0; x < rect.x1; ++x) input.at(x, y) = kWhite;
+    auto made = library->instantiate(kTallWidth, kTallHeight);
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->setParameter("Text Background", 0.0f), FF_SUCCESS);
+    const Image output = frame(*made, input);
+
+    const float top = ((blob.h + blob.y) + kPad) * kTallHeight;  // the box's top edge, in pixels
+    const float barBottom = (((blob.h + blob.y) + kPad) + 0.005f - 0.004f) * kTallHeight;
+    const int row = static_cast<int>(std::ceil(std::max(top + 1.5f, barBottom) - 0.5f));
+    ASSERT_LT(row + 0.5f, barBottom + 0.002f * kTallHeight) << "a row of pixel centres crosses the bar";
+    const float left = (blob.x - kPad) * kTallWidth;
+    const float right = left + 0.06f * (blob.area / (blob.area + 500.0f)) * kTallWidth;
+    for (float end : {left, right}) {
+      ASSERT_GT(std::abs(end - 0.5f - std::round(end - 0.5f)), 0.25f) << "the bar ends clear of pixel centres";
+    }
+    for (int x = 0; x < kTallWidth; ++x) {
+      const bool onBar = x + 0.5f >= left && x + 0.5f < right;
+      EXPECT_EQ(output.at(x, row), onBar ? kPink : kBlack) << "column " << x << " of row " << row;
     }
   }
 }

@@ -1,0 +1,116 @@
+// TemvoShadowForm through plugMain, in Clean Silhouette: where the luma key switches, the alpha
+// and colour the composite writes for opaque and half-transparent input, the inverted mask and
+// the hard step of "Softness" 0. Every call must leave the GL state as the host set it.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EffectTest.h"
+#include "host/GlObjects.h"
+#include "host/Patterns.h"
+
+namespace {
+
+using temvo::host::Image;
+using temvo::host::Rgba;
+using temvo::test::EffectTest;
+using Settings = std::vector<temvo::test::Setting>;
+
+constexpr int kWidth = 128, kHeight = 8;
+
+// Greys rising left to right by 2 levels a column (1 to 255), premultiplied by `alpha`.
+Image greyRamp(uint8_t alpha) {
+  Image image(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const auto v = static_cast<uint8_t>(std::lround((2 * x + 1) * alpha / 255.0));
+      image.at(x, y) = {v, v, v, alpha};
+    }
+  }
+  return image;
+}
+
+double smoothstep(double e0, double e1, double x) {
+  const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
+  return t * t * (3.0 - 2.0 * t);
+}
+
+// A case of the luma key under Clean Silhouette with a white fill on black.
+struct Case {
+  const char* name;
+  Settings settings;
+  uint8_t inputAlpha;
+  double threshold, softness;
+  bool inverted;
+  double showOriginal;
+};
+
+// What the case writes for one input pixel, 0..255 per channel: the mask of the pixel's straight
+// luma, inverted where asked, as white of that alpha; then the input mixed back underneath.
+Rgba expected(const Case& c, const Rgba& in) {
+  const double a = in.a / 255.0;
+  const double luma = in.r / 255.0 / a;
+  const double lo = c.threshold - 0.5 * c.softness, hi = c.threshold + 0.5 * c.softness;
+  double mask = hi > lo ? smoothstep(lo, hi, luma) : (luma > lo ? 1.0 : 0.0);
+  if (c.inverted) mask = 1.0 - mask;
+  double rgb = mask, alpha = mask;
+  if (c.showOriginal > 0.01) {
+    const double k = c.showOriginal * (1.0 - 0.5 * mask);
+    rgb = rgb + (in.r / 255.0 - rgb) * k;
+    alpha = std::clamp(alpha + (1.0 - alpha) * k * a, 0.0, 1.0);
+  }
+  const auto v = static_cast<uint8_t>(std::lround(std::clamp(rgb, 0.0, alpha) * 255.0));
+  return {v, v, v, static_cast<uint8_t>(std::lround(alpha * 255.0))};
+}
+
+class ShadowForm : public EffectTest {
+ protected:
+  void SetUp() override { open("TemvoShadowForm"); }
+};
+
+TEST_F(ShadowForm, CleanSilhouetteFollowsTheLumaKey) {
+  const Case cases[] = {
+      // Opaque white above luma 0.55, transparent below 0.45, premultiplied white between.
+      {"defaults", {}, 255, 0.5, 0.1, false, 0.0},
+      // The key reads the straight colour; the alpha is the mask's, not the input's.
+      {"defaults, half-transparent input", {}, 128, 0.5, 0.1, false, 0.0},
+      {"Invert Mask on", {{"Invert Mask", 1.0f}}, 255, 0.5, 0.1, true, 0.0},
+      {"Invert Mask at 0.5 is off", {{"Invert Mask", 0.5f}}, 255, 0.5, 0.1, false, 0.0},
+      {"Threshold 0.3, Softness 0.4", {{"Threshold", 0.3f}, {"Softness", 0.4f}}, 255, 0.3, 0.4,
+       false, 0.0},
+      // A hard step: white strictly above the threshold.
+      {"Softness 0", {{"Softness", 0.0f}}, 255, 0.5, 0.0, false, 0.0},
+      // The input shows where the effect is transparent, at half weight under the opaque fill.
+      {"Show Original 1, half-transparent input", {{"Show Original", 1.0f}}, 128, 0.5, 0.1, false,
+       1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Image input = greyRamp(c.inputAlpha);
+    Image wanted(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) wanted.at(x, y) = expected(c, input.at(x, y));
+    EXPECT_LE(temvo::host::maxChannelDifference(render(input, 1, c.settings), wanted), 2);
+  }
+}
+
+// Difference with "Threshold" 0 and "Softness" 0 on a flat picture: every difference equals the
+// edge 0 exactly, where smoothstep would have no value. Nothing differs, so nothing is
+// silhouette, and nothing is NaN.
+TEST_F(ShadowForm, SoftnessZeroOnAFlatPictureGivesNoSilhouetteAndNoNaN) {
+  std::unique_ptr<temvo::host::Instance> instance = instantiate(
+      64, 36, {{"Extract Mode", 4.0f}, {"Threshold", 0.0f}, {"Softness", 0.0f}},
+      temvo::host::HostFormat::Rgba32F);
+  ASSERT_TRUE(instance);
+  run(*instance, temvo::host::InputTexture(temvo::host::solid(64, 36, Rgba{255, 255, 255, 255})),
+      1);
+  const std::vector<float> output = instance->outputFloats();
+  EXPECT_TRUE(temvo::test::allFinite(output));
+  EXPECT_EQ(*std::max_element(output.begin(), output.end()), 0.0f);
+}
+
+}  // namespace
