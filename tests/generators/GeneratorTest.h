@@ -1,5 +1,6 @@
-// What the tests of the generators share: small vector arithmetic for processor models of their
-// formulas, the plug-ins' clock, picture comparisons and the output checks of a float framebuffer.
+// What the tests of the generators share: the plug-ins' clock, picture comparisons, the output
+// checks of a float framebuffer and the sweep over the corners of a parameter space. Processor
+// models of their formulas use the shader arithmetic of ShaderModel.h.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "EffectTest.h"
+#include "ShaderModel.h"
 #include "host/GlObjects.h"
 #include "host/Image.h"
 #include "host/Patterns.h"
@@ -25,31 +27,8 @@ inline Settings joined(Settings a, const Settings& b) {
   return a;
 }
 
-struct Vec2 {
-  double x, y;
-};
-
-struct Vec3 {
-  double x, y, z;
-};
-
-inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vec3 operator*(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-inline Vec3 operator*(Vec3 a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-inline double fract(double v) { return v - std::floor(v); }
-inline double mix(double a, double b, double t) { return a * (1.0 - t) + b * t; }
-inline Vec3 mix(Vec3 a, Vec3 b, double t) { return a * (1.0 - t) + b * t; }
-inline double smoothstep(double edge0, double edge1, double x) {
-  const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
-  return t * t * (3.0 - 2.0 * t);
-}
-
-// An 8-bit colour as the GL stores a colour clamped to [0, 1], with alpha 1.
-inline host::Rgba toRgba(Vec3 c) {
-  auto channel = [](double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
-  return {channel(c.x), channel(c.y), channel(c.z), 255};
-}
-inline Vec3 toVec3(host::Rgba c) { return {c.r / 255.0, c.g / 255.0, c.b / 255.0}; }
+// A colour worked out on the processor as an 8-bit target stores it, with alpha 1.
+inline host::Rgba toRgba(Vec3 c) { return {toByte(c.x), toByte(c.y), toByte(c.z), 255}; }
 
 // The plug-ins' clock: 1/60 s more on every frame, Time the float of the sum.
 class Clock {

@@ -30,224 +30,211 @@ using host::Instance;
 using host::Rgba;
 
 constexpr int kWidth = 96, kHeight = 54;
-constexpr double kPi = 3.14159265358979, kTau = 2.0 * kPi;
+constexpr float kTau = 6.28318530718f;
 enum TunnelType { kCorridor, kWormhole, kHyperspace, kFractal, kOrganic };
 const char* const kTypeNames[] = {"Infinite Corridor", "Wormhole", "Hyperspace", "Fractal Tunnel",
                                   "Organic Tube"};
 
-// The parameters the closed-form tunnels read, at their defaults; no distortion and no wobble.
+// The parameters the tunnels read, at their defaults; no distortion and no wobble.
 struct TunnelParameters {
-  double spd = 0.3, twst = 0.2, scl = 0.5, ringDens = 0.4, glow = 0.4, fogDens = 0.3;
-  double inputMap = 0.5, brightness = 0.5;
+  float spd = 0.3f, twst = 0.2f, scl = 0.5f, ringDens = 0.4f, glow = 0.4f, fogDens = 0.3f;
+  float inputMap = 0.5f, brightness = 0.5f;
   int colorMode = 0;
-  Vec3 colA{0.2, 0.5, 1.0}, colB{1.0, 0.3, 0.1};
+  Vec3 colA{0.2f, 0.5f, 1.0f}, colB{1.0f, 0.3f, 0.1f};
   Vec3 input{};  // the input's colour, one colour over the whole frame
 };
 
-double fog(double dist, double density) { return std::exp(-dist * density * 3.0); }
+Vec3 times(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+float length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+Vec3 normalize(Vec3 v) { return v * (1.0f / length(v)); }
+
+float fog(float dist, float density) { return std::exp(-dist * density * 3.0f); }
 
 // rot2(a) * p: p turned by -a.
-Vec2 rot2(double a, Vec2 p) {
-  const double c = std::cos(a), s = std::sin(a);
+Vec2 rot2(float a, Vec2 p) {
+  const float c = std::cos(a), s = std::sin(a);
   return {c * p.x + s * p.y, -s * p.x + c * p.y};
 }
 
-double polarAngle(Vec2 p) { return p.x == 0.0 && p.y == 0.0 ? 0.0 : std::atan2(p.y, p.x); }
+float polarAngle(Vec2 p) { return p.x == 0.0f && p.y == 0.0f ? 0.0f : std::atan2(p.y, p.x); }
 
 // Colour modes 0 to 3 (Cosmic hashes its coordinates and is left to the symmetry tests).
-Vec3 colourMode(const TunnelParameters& q, double depth, double edgeFactor) {
+Vec3 colourMode(const TunnelParameters& q, float depth, float edgeFactor) {
   switch (q.colorMode) {
     case 0: return mix(q.colA, q.input, q.inputMap);
-    case 1: return mix(q.colA, q.colB, fract(depth * 0.1));
-    case 2: return mix(q.colB * 0.05, q.colA * 2.0, 1.0 - smoothstep(0.0, 0.02, edgeFactor));
+    case 1: return mix(q.colA, q.colB, fract(depth * 0.1f));
+    case 2: return mix(q.colB * 0.05f, q.colA * 2.0f, 1.0f - smoothstep(0.0f, 0.02f, edgeFactor));
     default: {
-      const double h = std::clamp(depth * 0.15, 0.0, 1.0);
-      const Vec3 cold{0.0, 0.2, 1.0}, hot{1.0, 0.3, 0.0}, white{1.0, 0.95, 0.8};
-      const Vec3 heat = h < 0.5 ? mix(cold, hot, h * 2.0) : mix(hot, white, (h - 0.5) * 2.0);
-      return heat * mix(q.colA, Vec3{1.0, 1.0, 1.0}, 0.5);
+      const float h = std::clamp(depth * 0.15f, 0.0f, 1.0f);
+      const Vec3 cold{0.0f, 0.2f, 1.0f}, hot{1.0f, 0.3f, 0.0f}, white{1.0f, 0.95f, 0.8f};
+      const Vec3 heat = h < 0.5f ? mix(cold, hot, h * 2.0f) : mix(hot, white, (h - 0.5f) * 2.0f);
+      return times(heat, mix(q.colA, Vec3{1.0f, 1.0f, 1.0f}, 0.5f));
     }
   }
 }
 
-Vec3 corridor(Vec2 p, double t, const TunnelParameters& q) {
-  const double tunnelSize = std::max(q.scl * 2.0, 0.01);
-  double wallDist = std::max(std::max(std::abs(p.x), std::abs(p.y)), 0.001);
-  double depth = tunnelSize / wallDist;
-  double z = depth + t * q.spd * 5.0;
-  p = rot2(z * q.twst * 2.0, p);
-  wallDist = std::max(std::max(std::abs(p.x), std::abs(p.y)), 0.001);
+Vec3 corridor(Vec2 p, float t, const TunnelParameters& q) {
+  const float tunnelSize = std::max(q.scl * 2.0f, 0.01f);
+  float wallDist = std::max(std::max(std::abs(p.x), std::abs(p.y)), 0.001f);
+  float depth = tunnelSize / wallDist;
+  float z = depth + t * q.spd * 5.0f;
+  p = rot2(z * q.twst * 2.0f, p);
+  wallDist = std::max(std::max(std::abs(p.x), std::abs(p.y)), 0.001f);
   depth = tunnelSize / wallDist;
-  z = depth + t * q.spd * 5.0;
-  const double angle = polarAngle(p);
-  const double rings = q.ringDens * 20.0 + 2.0;
-  const double gridZ = fract(z * rings * 0.1);
-  const double gridAngle = fract(angle / (kPi * 0.5));
-  const double edgeFactor =
-      std::min({std::abs(gridZ - 0.5) * 2.0, std::abs(gridAngle - 0.5) * 2.0,
-                smoothstep(0.0, 0.05, std::abs(std::abs(p.x) - std::abs(p.y)))});
+  z = depth + t * q.spd * 5.0f;
+  const float angle = polarAngle(p);
+  const float rings = q.ringDens * 20.0f + 2.0f;
+  const float gridZ = fract(z * rings * 0.1f);
+  const float gridAngle = fract(angle / (kPi * 0.5f));
+  const float edgeFactor =
+      std::min({std::abs(gridZ - 0.5f) * 2.0f, std::abs(gridAngle - 0.5f) * 2.0f,
+                smoothstep(0.0f, 0.05f, std::abs(std::abs(p.x) - std::abs(p.y)))});
   Vec3 col = colourMode(q, z, edgeFactor);
-  col = col + q.colA * ((1.0 - edgeFactor) * q.glow * 1.5 * 0.4);
+  col = col + q.colA * ((1.0f - edgeFactor) * q.glow * 1.5f * 0.4f);
   return col * fog(depth, q.fogDens);
 }
 
-Vec3 wormhole(Vec2 p, double t, const TunnelParameters& q) {
-  const double r = std::max(std::hypot(p.x, p.y), 0.001);
-  const double depth = q.scl / r;
-  const double z = depth + t * q.spd * 5.0;
-  const double spiralAngle = polarAngle(p) + z * q.twst * 3.0;
-  const double rings = q.ringDens * 30.0 + 3.0;
-  const double ringEdge = std::abs(fract(z * rings * 0.05) - 0.5) * 2.0;
-  const double spiralEdge = std::abs(fract(spiralAngle / kTau * 8.0 + z * 0.2) - 0.5) * 2.0;
+Vec3 wormhole(Vec2 p, float t, const TunnelParameters& q) {
+  const float r = std::max(length(p), 0.001f);
+  const float depth = q.scl / r;
+  const float z = depth + t * q.spd * 5.0f;
+  const float spiralAngle = polarAngle(p) + z * q.twst * 3.0f;
+  const float rings = q.ringDens * 30.0f + 3.0f;
+  const float ringEdge = std::abs(fract(z * rings * 0.05f) - 0.5f) * 2.0f;
+  const float spiralEdge = std::abs(fract(spiralAngle / kTau * 8.0f + z * 0.2f) - 0.5f) * 2.0f;
   Vec3 col = colourMode(q, z, std::min(ringEdge, spiralEdge));
-  col = col + q.colA * ((1.0 - ringEdge) * q.glow * 2.0 * 0.3) + q.colB * ((1.0 - spiralEdge) * q.glow * 0.2);
+  col = col + q.colA * ((1.0f - ringEdge) * q.glow * 2.0f * 0.3f) + q.colB * ((1.0f - spiralEdge) * q.glow * 0.2f);
   return col * fog(depth, q.fogDens);
 }
 
-Vec3 hyperspace(Vec2 p, double t, const TunnelParameters& q) {
-  const double r = std::hypot(p.x, p.y);
-  const double angle = polarAngle(p) + r * q.twst * 5.0;
-  const int numLayers = static_cast<int>(q.ringDens * 6.0) + 3;
-  const double speedMul = q.spd * 8.0 + 1.0, tunnelRadius = q.scl * 0.8 + 0.1;
-  double streakAccum = 0.0, depthAccum = 0.0, totalWeight = 0.0;
+Vec3 hyperspace(Vec2 p, float t, const TunnelParameters& q) {
+  const float r = length(p);
+  const float angle = polarAngle(p) + r * q.twst * 5.0f;
+  const int numLayers = static_cast<int>(q.ringDens * 6.0f) + 3;
+  const float speedMul = q.spd * 8.0f + 1.0f, tunnelRadius = q.scl * 0.8f + 0.1f;
+  float streakAccum = 0.0f, depthAccum = 0.0f, totalWeight = 0.0f;
   for (int i = 0; i < numLayers; ++i) {
-    const double layerDepth = fract(t * speedMul * 0.3 + i * 1.618 * 0.1);
-    const double step = kTau / (30.0 + 10.0 * i);
-    const double angleDist = std::abs(angle - step * std::floor(angle / step + 0.5));
-    const double streakWidth = 0.003 + 0.002 * (1.0 - layerDepth);
-    const double streakLength = 0.05 + q.spd * 0.3;
-    const double radialDist = std::abs(r - tunnelRadius * (0.3 + layerDepth * 0.7));
-    const double streak = (1.0 - smoothstep(0.0, streakWidth, angleDist)) *
-                          (1.0 - smoothstep(0.0, streakLength, radialDist));
-    const double fade = (1.0 - layerDepth) * (1.0 - layerDepth);
+    const float layerDepth = fract(t * speedMul * 0.3f + float(i) * 1.618f * 0.1f);
+    const float step = kTau / (30.0f + 10.0f * float(i));
+    const float angleDist = std::abs(angle - step * std::floor(angle / step + 0.5f));
+    const float streakWidth = 0.003f + 0.002f * (1.0f - layerDepth);
+    const float streakLength = 0.05f + q.spd * 0.3f;
+    const float radialDist = std::abs(r - tunnelRadius * (0.3f + layerDepth * 0.7f));
+    const float streak = (1.0f - smoothstep(0.0f, streakWidth, angleDist)) *
+                         (1.0f - smoothstep(0.0f, streakLength, radialDist));
+    const float fade = (1.0f - layerDepth) * (1.0f - layerDepth);
     streakAccum += streak * fade;
-    depthAccum += layerDepth * 10.0 * streak * fade;
-    totalWeight += streak * fade + 0.001;
+    depthAccum += layerDepth * 10.0f * streak * fade;
+    totalWeight += streak * fade + 0.001f;
   }
-  const double avgDepth = depthAccum / totalWeight;
-  Vec3 col = colourMode(q, avgDepth, 1.0 - std::clamp(streakAccum, 0.0, 1.0)) * (1.0 + streakAccum * 3.0);
-  col = col + q.colA * (std::exp(-r * 8.0) * q.glow * 2.0) + q.colB * (streakAccum * q.glow * 0.5);
-  return col * fog(r * 2.0, q.fogDens * 0.5);
+  const float avgDepth = depthAccum / totalWeight;
+  Vec3 col = colourMode(q, avgDepth, 1.0f - std::clamp(streakAccum, 0.0f, 1.0f)) * (1.0f + streakAccum * 3.0f);
+  col = col + q.colA * (std::exp(-r * 8.0f) * q.glow * 2.0f) + q.colB * (streakAccum * q.glow * 0.5f);
+  return col * fog(r * 2.0f, q.fogDens * 0.5f);
 }
 
-double length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-Vec3 normalize(Vec3 v) { return v * (1.0 / length(v)); }
-
-double hash21(Vec2 p) {
-  double x = fract(p.x * 0.1031), y = fract(p.y * 0.1031), z = fract(p.x * 0.1031);
-  const double d = x * (y + 33.33) + y * (z + 33.33) + z * (x + 33.33);
-  x += d, y += d, z += d;
-  return fract((x + y) * z);
-}
-
-double noise2d(Vec2 p) {
-  const Vec2 i{std::floor(p.x), std::floor(p.y)};
-  Vec2 f{p.x - i.x, p.y - i.y};
-  f = {f.x * f.x * (3.0 - 2.0 * f.x), f.y * f.y * (3.0 - 2.0 * f.y)};
-  return mix(mix(hash21(i), hash21({i.x + 1.0, i.y}), f.x),
-             mix(hash21({i.x, i.y + 1.0}), hash21({i.x + 1.0, i.y + 1.0}), f.x), f.y);
-}
-
-double fractalSDF(Vec3 q0, double scl) {
-  const double tunnelRadius = scl * 2.0 + 0.5;
-  const double cylinder = std::hypot(q0.x, q0.y) - tunnelRadius;
+float fractalSDF(Vec3 q0, float scl) {
+  const float tunnelRadius = scl * 2.0f + 0.5f;
+  const float cylinder = length(Vec2{q0.x, q0.y}) - tunnelRadius;
   Vec3 q{std::abs(q0.x), std::abs(q0.y), std::abs(q0.z)};
-  double s = 1.0;
+  float s = 1.0f;
   for (int i = 0; i < 4; ++i) {
     q = {std::abs(q.x) - s, std::abs(q.y) - s, std::abs(q.z) - s};
     if (!(q.x > q.y)) std::swap(q.x, q.y);
     if (!(q.x > q.z)) std::swap(q.x, q.z);
-    s *= 0.5;
+    s *= 0.5f;
   }
-  const double cut = std::min({std::hypot(q.x, q.y), std::hypot(q.y, q.z), std::hypot(q.x, q.z)}) - 0.1 * tunnelRadius;
+  const float cut = std::min({length(Vec2{q.x, q.y}), length(Vec2{q.y, q.z}), length(Vec2{q.x, q.z})}) -
+                    0.1f * tunnelRadius;
   return -std::max(cylinder, -cut);
 }
 
 // The fractal tunnel without distortion.
-Vec3 fractalTunnel(Vec2 p, double t, const TunnelParameters& q) {
-  const Vec3 ro{0.0, 0.0, t * q.spd * 5.0};
-  Vec3 rd = normalize({p.x, p.y, 1.2});
-  const Vec2 turned = rot2(t * q.twst * 0.5, {rd.x, rd.y});
+Vec3 fractalTunnel(Vec2 p, float t, const TunnelParameters& q) {
+  const Vec3 ro{0.0f, 0.0f, t * q.spd * 5.0f};
+  Vec3 rd = normalize({p.x, p.y, 1.2f});
+  const Vec2 turned = rot2(t * q.twst * 0.5f, {rd.x, rd.y});
   rd = {turned.x, turned.y, rd.z};
-  double totalDist = 0.0, glowAccum = 0.0;
+  float totalDist = 0.0f, glowAccum = 0.0f;
   bool hit = false;
   for (int i = 0; i < 64; ++i) {
     const Vec3 pos = ro + rd * totalDist;
-    const Vec2 xy = rot2(pos.z * q.twst * 0.3, {pos.x, pos.y});
-    const double d = fractalSDF({xy.x, xy.y, pos.z - 4.0 * std::floor(pos.z / 4.0) - 2.0}, q.scl);
-    glowAccum += 0.02 / (std::abs(d) + 0.01);
-    if (d < 0.005) {
+    const Vec2 xy = rot2(pos.z * q.twst * 0.3f, {pos.x, pos.y});
+    const float d = fractalSDF({xy.x, xy.y, pos.z - 4.0f * std::floor(pos.z / 4.0f) - 2.0f}, q.scl);
+    glowAccum += 0.02f / (std::abs(d) + 0.01f);
+    if (d < 0.005f) {
       hit = true;
       break;
     }
-    totalDist += std::max(std::abs(d) * 0.7, 0.01);
-    if (totalDist > 30.0) break;
+    totalDist += std::max(std::abs(d) * 0.7f, 0.01f);
+    if (totalDist > 30.0f) break;
   }
-  Vec3 col = hit ? colourMode(q, totalDist, 1.0) : Vec3{0.0, 0.0, 0.0};
-  col = col + q.colA * (std::min(glowAccum, 10.0) * q.glow * 0.005);
+  Vec3 col = hit ? colourMode(q, totalDist, 1.0f) : Vec3{};
+  col = col + q.colA * (std::min(glowAccum, 10.0f) * q.glow * 0.005f);
   return col * fog(totalDist, q.fogDens);
 }
 
-double organicSDF(Vec3 p, double scl, double amount, double t) {
-  double d = std::hypot(p.x, p.y) - (scl * 1.5 + 0.3);
-  const double displacement = std::sin(p.z * 2.0 + t) * 0.15 + std::sin(p.z * 5.0 - t * 1.5 + p.x * 3.0) * 0.08 +
-                              std::sin(p.z * 8.0 + t * 0.7 + p.y * 4.0) * 0.04;
-  const double angle = polarAngle({p.x, p.y});
-  const double n = noise2d({angle * 3.0 + t * 0.2, p.z * 2.0 + t * 0.2}) * 0.1 +
-                   noise2d({angle * 7.0 - t * 0.15, p.z * 4.0 - t * 0.15}) * 0.05;
+float organicSDF(Vec3 p, float scl, float amount, float t) {
+  float d = length(Vec2{p.x, p.y}) - (scl * 1.5f + 0.3f);
+  const float displacement = std::sin(p.z * 2.0f + t) * 0.15f +
+                             std::sin(p.z * 5.0f - t * 1.5f + p.x * 3.0f) * 0.08f +
+                             std::sin(p.z * 8.0f + t * 0.7f + p.y * 4.0f) * 0.04f;
+  const float angle = polarAngle({p.x, p.y});
+  const float n = valueNoise(Vec2{angle * 3.0f, p.z * 2.0f} + t * 0.2f) * 0.1f +
+                  valueNoise(Vec2{angle * 7.0f, p.z * 4.0f} + -t * 0.15f) * 0.05f;
   d += (displacement + n * amount) * amount;
   return -d;
 }
 
 // The organic tube at the distortion 0.3 (or less).
-Vec3 organicTube(Vec2 p, double t, const TunnelParameters& q) {
-  const double amount = 0.3;
-  Vec3 ro{0.0, 0.0, t * q.spd * 4.0};
-  Vec3 rd = normalize({p.x, p.y, 1.5});
-  const Vec2 turned = rot2(t * q.twst * 0.4, {rd.x, rd.y});
+Vec3 organicTube(Vec2 p, float t, const TunnelParameters& q) {
+  const float amount = 0.3f;
+  Vec3 ro{0.0f, 0.0f, t * q.spd * 4.0f};
+  Vec3 rd = normalize({p.x, p.y, 1.5f});
+  const Vec2 turned = rot2(t * q.twst * 0.4f, {rd.x, rd.y});
   rd = {turned.x, turned.y, rd.z};
-  ro.x += std::sin(ro.z * 0.3 + t * 0.2) * amount * 0.4;
-  ro.y += std::cos(ro.z * 0.25 + t * 0.15) * amount * 0.3;
-  double totalDist = 0.0, glowAccum = 0.0;
+  ro.x += std::sin(ro.z * 0.3f + t * 0.2f) * amount * 0.4f;
+  ro.y += std::cos(ro.z * 0.25f + t * 0.15f) * amount * 0.3f;
+  float totalDist = 0.0f, glowAccum = 0.0f;
   bool hit = false;
   Vec3 hitPos = ro, normal{};
   for (int i = 0; i < 64; ++i) {
     const Vec3 pos = ro + rd * totalDist;
-    const double d = organicSDF(pos, q.scl, amount, t);
-    glowAccum += 0.015 / (std::abs(d) + 0.008);
-    if (d < 0.005) {
+    const float d = organicSDF(pos, q.scl, amount, t);
+    glowAccum += 0.015f / (std::abs(d) + 0.008f);
+    if (d < 0.005f) {
       hit = true;
       hitPos = pos;
-      auto f = [&](double dx, double dy, double dz) { return organicSDF(pos + Vec3{dx, dy, dz}, q.scl, amount, t); };
-      const double e = 0.005;
+      auto f = [&](float dx, float dy, float dz) { return organicSDF(pos + Vec3{dx, dy, dz}, q.scl, amount, t); };
+      const float e = 0.005f;
       normal = normalize({f(e, 0, 0) - f(-e, 0, 0), f(0, e, 0) - f(0, -e, 0), f(0, 0, e) - f(0, 0, -e)});
       break;
     }
-    totalDist += std::max(std::abs(d) * 0.6, 0.008);
-    if (totalDist > 25.0) break;
+    totalDist += std::max(std::abs(d) * 0.6f, 0.008f);
+    if (totalDist > 25.0f) break;
   }
-  Vec3 col{0.0, 0.0, 0.0};
+  Vec3 col{};
   if (hit) {
-    const double edgeFactor = std::abs(fract(hitPos.z * (q.ringDens * 15.0 + 3.0) * 0.05) - 0.5) * 2.0;
-    const double facing = 1.0 - std::abs(rd.x * normal.x + rd.y * normal.y + rd.z * normal.z);
-    col = colourMode(q, totalDist, edgeFactor) + mix(q.colA, q.colB, 0.5) * (0.3 * facing * facing) +
-          q.colB * ((1.0 - smoothstep(0.0, 0.15, edgeFactor)) * 0.2);
+    const float edgeFactor = std::abs(fract(hitPos.z * (q.ringDens * 15.0f + 3.0f) * 0.05f) - 0.5f) * 2.0f;
+    const float facing = 1.0f - std::abs(rd.x * normal.x + rd.y * normal.y + rd.z * normal.z);
+    col = colourMode(q, totalDist, edgeFactor) + mix(q.colA, q.colB, 0.5f) * (0.3f * facing * facing) +
+          q.colB * ((1.0f - smoothstep(0.0f, 0.15f, edgeFactor)) * 0.2f);
   }
-  col = col + q.colA * (std::min(glowAccum, 10.0) * q.glow * 0.004);
+  col = col + q.colA * (std::min(glowAccum, 10.0f) * q.glow * 0.004f);
   return col * fog(totalDist, q.fogDens);
 }
 
 // The frame the model expects at time t, with the brightness and the input share of main.
-Image modelFrame(int type, double t, const TunnelParameters& q) {
+Image modelFrame(int type, float t, const TunnelParameters& q) {
   Image image(kWidth, kHeight);
-  const double aspect = double(kWidth) / kHeight;
+  const float aspect = float(kWidth) / float(kHeight);
+  Vec3 (*const tunnels[])(Vec2, float, const TunnelParameters&) = {corridor, wormhole, hyperspace, fractalTunnel,
+                                                                   organicTube};
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      const Vec2 p{((x + 0.5) / kWidth - 0.5) * 2.0 * aspect, ((y + 0.5) / kHeight - 0.5) * 2.0};
-      Vec3 (*const tunnels[])(Vec2, double, const TunnelParameters&) = {corridor, wormhole, hyperspace,
-                                                                       fractalTunnel, organicTube};
-      Vec3 col = tunnels[type](p, t, q);
-      col = col * (q.brightness * 2.0);
-      col = mix(col, col + q.input * 0.2, (1.0 - q.inputMap) * 0.3);
+      const Vec2 p{((x + 0.5f) / kWidth - 0.5f) * 2.0f * aspect, ((y + 0.5f) / kHeight - 0.5f) * 2.0f};
+      Vec3 col = tunnels[type](p, t, q) * (q.brightness * 2.0f);
+      col = mix(col, col + q.input * 0.2f, (1.0f - q.inputMap) * 0.3f);
       image.at(x, y) = toRgba(col);
     }
   }
@@ -301,10 +288,10 @@ TEST_F(Burrow, TunnelsFollowTheirFormulas) {
     clock.tick();
     TunnelParameters q;
     q.scl = scale;
-    q.fogDens = 0.1;
+    q.fogDens = 0.1f;
     q.colorMode = c.colourMode;
     q.inputMap = c.inputMap;
-    q.input = toVec3(inputColour);
+    q.input = rgbOf(inputColour);
     const Comparison diff = compare(instance->output(), modelFrame(c.type, clock.time(), q), 2);
     // Single pixels at the centre, where the depth runs to 1000, may round differently.
     EXPECT_LE(diff.beyondTolerance, c.type >= kFractal ? 10 : 3)
@@ -379,7 +366,7 @@ TEST_F(Burrow, StrobeGatesTheSecondHalfOfEachCycle) {
   };
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE("frame " + std::to_string(k));
-    const bool on = fract(k * 0.35) < 0.5;
+    const bool on = fract(k * 0.35f) < 0.5f;
     const Image dark = frame(k, {{"Brightness", 0.0f}});
     EXPECT_EQ(frame(k, {{"Strobe", 1.0f}}) == dark, !on);
   }
@@ -397,7 +384,7 @@ TEST_F(Burrow, BrightnessZeroLeavesTheInputShareAlone) {
   for (int y = 0; y < 36; ++y)
     for (int x = 0; x < 64; ++x) {
       const Rgba& p = stage.at(x, y);
-      share.at(x, y) = toRgba(toVec3(p) * 0.06);
+      share.at(x, y) = toRgba(rgbOf(p) * 0.06f);
     }
   for (int type = 0; type < 5; ++type) {
     SCOPED_TRACE(kTypeNames[type]);

@@ -28,7 +28,6 @@ using host::InputTexture;
 using host::Instance;
 
 constexpr int kWidth = 64, kHeight = 36;
-constexpr double kPi = 3.14159265358979;
 const char* const kModes[] = {"Morph Grid", "Boolean Grid", "Connected Grid", "Exploding Grid", "Wave Grid",
                               "Fractal Grid"};
 

@@ -62,7 +62,7 @@ TEST_F(NullTerra, BlendZeroGivesTheInputAndNoCornerGivesNan) {
 TEST_F(NullTerra, ModeBeyondTheListDrawsNothing) {
   Image scaled(kWidth, kHeight);
   for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) scaled.at(x, y) = toRgba(toVec3(stage.at(x, y)) * 0.6);
+    for (int x = 0; x < kWidth; ++x) scaled.at(x, y) = toRgba(rgbOf(stage.at(x, y)) * 0.6f);
   for (float mode : {6.0f, 40.0f, -3.0f, 3.0e9f}) {
     SCOPED_TRACE("Mode " + std::to_string(mode));
     EXPECT_EQ(frame(2, {{"Mode", mode}, {"Glow", 1.0f}}), Image(kWidth, kHeight, Rgba{0, 0, 0, 255}));
@@ -138,27 +138,27 @@ TEST_F(NullTerra, TheKeyShadowDarkensAllButTheFillAndAmbient) {
 // mean colours differ. Slabs that missed the floor would leave the two alike.
 TEST_F(NullTerra, ImpossibleRoomFloorShowsTheGrate) {
   const int w = 160, h = 90;
-  const double s = 4.0, slabCell = 0.3 * s, elevation = 0.1 * 3.14159265358979;
+  const float s = 4.0f, slabCell = 0.3f * s, elevation = 0.1f * kPi;
   const Image hall = render(host::stageClip(w, h, 0), 2,
                             {{"Mode", 5.0f}, {"Scale", 1.0f}, {"Camera Dist", 0.0f}, {"Rotate Y", 1.0f},
                              {"Auto Rotate", 0.0f}, {"Speed", 0.0f}, {"Smooth", 0.0f}, {"Glow", 0.0f},
                              {"Fog", 0.0f}});
   // The camera of lookAtRay: forward toward the centre, right +x, up perpendicular to both.
-  const Vec3 camera{0.0, std::sin(elevation), std::cos(elevation)};
-  const Vec3 forward = camera * -1.0, right{1.0, 0.0, 0.0}, up{0.0, std::cos(elevation), -std::sin(elevation)};
+  const Vec3 camera{0.0f, std::sin(elevation), std::cos(elevation)};
+  const Vec3 forward = camera * -1.0f, right{1.0f, 0.0f, 0.0f}, up{0.0f, std::cos(elevation), -std::sin(elevation)};
   double green[2] = {}, count[2] = {};
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const double sx = ((x + 0.5) / w - 0.5) * 2.0 * w / h, sy = ((y + 0.5) / h - 0.5) * 2.0;
-      const Vec3 rd = forward * 1.5 + right * sx + up * sy;
-      if (rd.y >= 0.0) continue;
-      const Vec3 floor = camera + rd * ((-0.8 * s - camera.y) / rd.y);
+      const float sx = ((x + 0.5f) / w - 0.5f) * 2.0f * w / h, sy = ((y + 0.5f) / h - 0.5f) * 2.0f;
+      const Vec3 rd = forward * 1.5f + right * sx + up * sy;
+      if (rd.y >= 0.0f) continue;
+      const Vec3 floor = camera + rd * ((-0.8f * s - camera.y) / rd.y);
       // Between the columns, in the camera's room.
-      if (std::abs(floor.x) > 0.55 * s || std::abs(floor.z) > 0.9 * s) continue;
-      auto fromSlabCentre = [&](double v) { return std::abs(fract(v / slabCell + 0.5) - 0.5); };
-      const double gx = fromSlabCentre(floor.x), gz = fromSlabCentre(floor.z);
+      if (std::abs(floor.x) > 0.55f * s || std::abs(floor.z) > 0.9f * s) continue;
+      auto fromSlabCentre = [&](float v) { return std::abs(fract(v / slabCell + 0.5f) - 0.5f); };
+      const float gx = fromSlabCentre(floor.x), gz = fromSlabCentre(floor.z);
       // A slab covers 0.35 of its cell each side of the centre.
-      const int inside = gx < 0.3 && gz < 0.3 ? 1 : gx > 0.4 || gz > 0.4 ? 0 : -1;
+      const int inside = gx < 0.3f && gz < 0.3f ? 1 : gx > 0.4f || gz > 0.4f ? 0 : -1;
       if (inside < 0) continue;
       green[inside] += hall.at(x, y).g;
       ++count[inside];
