@@ -1,0 +1,19 @@
+// Camera travel through a scene that repeats along the flight. The shaders march in single
+// precision, so a travel that grows with the clock would soon step in units larger than the
+// march's hit threshold; taking whole periods of the scene off it, in double on the processor,
+// keeps it small and leaves the picture as it was.
+#pragma once
+
+#include <cmath>
+
+// `travel` less whole `period`s, toward zero, as long as more than `keep` remains: the result has
+// the sign of `travel` and, once |travel| has passed keep, a size in [keep, keep + period).
+// A period below one scene unit (a scale far outside its slider's range), or a travel or period
+// that is not finite, leaves the travel as it is.
+inline double ReduceTravel(double travel, double period, double keep = 0.0) {
+  if (!std::isfinite(travel) || !std::isfinite(period) || !(period >= 1.0)) return travel;
+  const double size = std::abs(travel);
+  const double periods = std::floor((size - keep) / period);
+  if (!(periods > 0.0)) return travel;
+  return std::copysign(size - periods * period, travel);
+}

@@ -1,0 +1,166 @@
+// What the tests of the raymarched wireframe plug-ins share: frames of one instance whose
+// parameters change between them, the pictures' own symmetries, and the sweep that reads back
+// every scene under both cameras from a float host framebuffer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EffectTest.h"
+#include "ProgramUniforms.h"
+#include "host/Patterns.h"
+#include "host/Plugin.h"
+
+namespace temvo::test {
+
+using Settings = std::vector<Setting>;
+
+inline Settings with(Settings settings, const Settings& more) {
+  settings.insert(settings.end(), more.begin(), more.end());
+  return settings;
+}
+
+// The orbit camera standing still on +Z of its centre, looking at it.
+inline const Settings kFromPlusZ = {{"Auto Rotate", 0.0f}, {"Rotate X", 0.0f}, {"Rotate Y", 0.5f}};
+
+class WireframeTest : public EffectTest {
+ protected:
+  void TearDown() override {
+    instance.reset();
+    EffectTest::TearDown();
+  }
+
+  // One instance of the given size, kept across a case's frames.
+  void start(int width, int height, const Settings& settings = {},
+             host::HostFormat format = host::HostFormat::Rgba8) {
+    instance = instantiate(width, height, settings, format);
+    ASSERT_NE(instance, nullptr);
+  }
+
+  void set(const Settings& settings) {
+    for (const Setting& s : settings) EXPECT_EQ(instance->setParameter(s.name, s.value), FF_SUCCESS) << s.name;
+  }
+
+  // The next frame of the instance over `input`.
+  host::Image frame(const host::InputTexture& input) {
+    EXPECT_EQ(instance->process(input), FF_SUCCESS);
+    return instance->output();
+  }
+
+  // Every standard slider of the plug-in at `value`.
+  Settings everySlider(float value) {
+    Settings settings;
+    for (const host::ParameterInfo& p : library->parameters()) {
+      if (p.type == FF_TYPE_STANDARD) settings.push_back({p.name, value});
+    }
+    return settings;
+  }
+
+  // A "Mode" beyond the list draws nothing, not even glow: the output is the input, under both
+  // cameras, over `settings`.
+  void expectInputBeyondTheList(int width, int height, const Settings& settings) {
+    const host::Image content = host::gradient(width, height);
+    const host::InputTexture input(content);
+    start(width, height, settings);
+    if (!instance) return;
+    for (float mode : {6.0f, 7.0f, 1.0e6f}) {
+      for (float camera : {0.0f, 1.0f}) {
+        set({{"Mode", mode}, {"Camera Mode", camera}});
+        EXPECT_EQ(frame(input), content) << "Mode " << mode << ", camera " << camera;
+      }
+    }
+  }
+
+  // At "Speed" 0 every scene under both cameras stands still from frame to frame.
+  void expectStillAtSpeedZero(int scenes, int width, int height) {
+    const host::InputTexture input(host::gradient(width, height));
+    for (int scene = 0; scene < scenes; ++scene) {
+      for (float camera : {0.0f, 1.0f}) {
+        SCOPED_TRACE("scene " + std::to_string(scene) + ", camera " + std::to_string(int(camera)));
+        start(width, height, {{"Speed", 0.0f}, {"Mode", float(scene)}, {"Camera Mode", camera}});
+        if (!instance) return;
+        const host::Image first = frame(input);
+        EXPECT_EQ(frame(input), first);
+        EXPECT_EQ(frame(input), first);
+      }
+    }
+  }
+
+  // The uniforms of the plug-in's program after `frames` frames of a fresh instance with
+  // `settings`, the input `width` x `height` in an allocation of 128 x 64.
+  ProgramUniforms uniformsAfter(int frames, int width, int height, const Settings& settings) {
+    const std::set<GLuint> before = livePrograms();
+    start(width, height, settings);
+    if (!instance) return {};
+    const host::InputTexture input(host::gradient(width, height), 128, 64);
+    for (int i = 0; i < frames; ++i) EXPECT_EQ(instance->process(input), FF_SUCCESS);
+    std::vector<ProgramUniforms> programs = uniformsOfNewPrograms(before);
+    instance.reset();
+    EXPECT_EQ(programs.size(), 1u);
+    return programs.empty() ? ProgramUniforms{} : programs[0];
+  }
+
+  // TravelZ after `frames` frames of each case, "Scale" at 0.
+  struct TravelCase {
+    int scene;
+    float camera, speed;
+    double travel;
+  };
+  void expectTravel(int frames, const std::vector<TravelCase>& cases) {
+    for (const TravelCase& c : cases) {
+      SCOPED_TRACE("scene " + std::to_string(c.scene) + ", camera " + std::to_string(int(c.camera)));
+      const ProgramUniforms uniforms = uniformsAfter(
+          frames, 4, 4, {{"Mode", float(c.scene)}, {"Camera Mode", c.camera}, {"Speed", c.speed}, {"Scale", 0.0f}});
+      ASSERT_EQ(uniforms.count("TravelZ"), 1u);
+      EXPECT_NEAR(uniforms.at("TravelZ")[0], c.travel, 1e-5);
+    }
+  }
+
+  // Each of the `scenes` scenes under both cameras, at each corner (settings over the defaults),
+  // read back from a float host framebuffer: every value must be a finite number.
+  void expectFiniteEverywhere(int scenes, const std::vector<std::pair<std::string, Settings>>& corners,
+                              int width, int height) {
+    const host::InputTexture input(host::gradient(width, height));
+    for (const auto& [cornerName, corner] : corners) {
+      start(width, height, corner, host::HostFormat::Rgba32F);
+      if (!instance) return;
+      for (int scene = 0; scene < scenes; ++scene) {
+        for (float camera : {0.0f, 1.0f}) {
+          set({{"Mode", float(scene)}, {"Camera Mode", camera}});
+          ASSERT_EQ(instance->process(input), FF_SUCCESS);
+          EXPECT_TRUE(allFinite(instance->outputFloats()))
+              << cornerName << ", scene " << scene << ", camera " << camera;
+        }
+      }
+    }
+  }
+
+  std::unique_ptr<host::Instance> instance;
+};
+
+inline host::Image mirroredLeftRight(const host::Image& image) {
+  host::Image mirrored(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) mirrored.at(x, y) = image.at(image.width() - 1 - x, y);
+  return mirrored;
+}
+
+// The share of pixels in which some colour channel of a and b differs by more than `tolerance`.
+inline double shareDiffering(const host::Image& a, const host::Image& b, int tolerance) {
+  int differing = 0;
+  for (size_t i = 0; i < a.pixels().size(); ++i) {
+    const host::Rgba &p = a.pixels()[i], &q = b.pixels()[i];
+    const int worst = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    if (worst > tolerance) ++differing;
+  }
+  return a.pixels().empty() ? 0.0 : double(differing) / double(a.pixels().size());
+}
+
+}  // namespace temvo::test

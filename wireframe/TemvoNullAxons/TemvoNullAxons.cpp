@@ -1,0 +1,86 @@
+// TemvoNullAxons: a transparent wireframe of a neural or vascular network over the input: a
+// repeated network of nodes and links, a dendrite tree, a mycelium mesh, a spine with ribs, the
+// network with a travelling pulse and a five-level branching nerve, seen from an orbit camera or
+// along a flight path, with rim-lit lines whose colour shifts with depth and a near-miss glow.
+
+#include <cmath>
+
+#include "Shaders.h"
+#include "TravellingEffect.h"
+
+class TemvoNullAxons : public TravellingEffect<TemvoNullAxons> {
+ public:
+  TemvoNullAxons()
+      : TravellingEffect("TemvoNullAxons", InitGLLog::Verbose, glsl::nullAxonsFragmentShader) {
+    RegisterInputsAndParameters(parameters);
+  }
+
+  FFResult SetFloatParameter(unsigned int id, float value) override {
+    return parameters.set(*this, id, value);
+  }
+  float GetFloatParameter(unsigned int id) override { return parameters.get(*this, id); }
+
+ private:
+  friend class TravellingEffect<TemvoNullAxons>;
+
+  static constexpr int kNeuralNetwork = 0, kMycelium = 2, kPulseWave = 4;
+
+  // The z of the flythrough's camera where it flies forward through a repeated scene (Neural
+  // Network, Mycelium, Pulse Wave): u × spacing × 0.5 with u = Time × Speed × 0.5 and spacing =
+  // Scale. The network's hash repeats every 100 cells along each axis, so whole stretches of 100
+  // cells are taken off; the flight stays at least one stretch from the origin, round which the
+  // Pulse Wave's fronts run. The mycelium's tubes come from a sine hash without a period, so its
+  // travel stays as it is.
+  double travelZ() const {
+    const int scene = OptionIndex(mode);
+    if (OptionIndex(cameraMode) == 0 ||
+        (scene != kNeuralNetwork && scene != kMycelium && scene != kPulseWave)) {
+      return 0.0;
+    }
+    const float spacing = scale * 3.5f + 0.5f;
+    const double u = std::fmod(elapsedSeconds, 100000.0) * speed * 0.5;
+    const double travel = u * spacing * 0.5;
+    if (scene == kMycelium) return travel;
+    const double period = 100.0 * spacing;
+    return ReduceTravel(travel, period, period);
+  }
+
+  float mode, cameraMode, speed, scale, nodeSize, tubeRadius, density, smooth, gridFreq, lineWidth,
+      cameraDist, rotateX, rotateY, autoRotate, rotateSpeed, wobble, colorHue, glow, alpha,
+      pulseSpeed;
+
+ public:
+  // One pass into the host framebuffer with these uniforms, and TravelZ.
+  inline static const ParameterTable<TemvoNullAxons> parameters{
+      // ID  name          type      default  member                        uniform
+      {0, "Mode",
+       option({"Neural Network", "Dendrite Tree", "Mycelium", "Spine", "Pulse Wave",
+               "Fractal Nerve"}),
+       0.0f, &TemvoNullAxons::mode, uniform("Mode")},
+      {1, "Camera Mode", option({"Orbit", "Flythrough"}), 0.0f, &TemvoNullAxons::cameraMode,
+       uniform("CameraMode")},
+      {2, "Speed",         standard, 0.3f,  &TemvoNullAxons::speed,       uniform("Speed")},
+      {3, "Scale",         standard, 0.4f,  &TemvoNullAxons::scale,       uniform("Scale", 3.5f, 0.5f)},
+      {4, "Node Size",     standard, 0.35f, &TemvoNullAxons::nodeSize,    uniform("NodeSize", 0.45f, 0.05f)},
+      {5, "Tube Radius",   standard, 0.3f,  &TemvoNullAxons::tubeRadius,  uniform("TubeRadius", 0.14f, 0.01f)},
+      {6, "Density",       standard, 0.6f,  &TemvoNullAxons::density,     uniform("Density", 0.7f, 0.3f)},
+      {7, "Smooth",        standard, 0.3f,  &TemvoNullAxons::smooth,      uniform("Smooth", 0.29f, 0.01f)},
+      {8, "Grid Freq",     standard, 0.4f,  &TemvoNullAxons::gridFreq,    uniform("GridFreq", 16.0f, 4.0f)},
+      {9, "Line Width",    standard, 0.3f,  &TemvoNullAxons::lineWidth,   uniform("LineWidth", 0.045f, 0.005f)},
+      {10, "Camera Dist",  standard, 0.4f,  &TemvoNullAxons::cameraDist,  uniform("CameraDist", 9.0f, 1.0f)},
+      {11, "Rotate X",     standard, 0.0f,  &TemvoNullAxons::rotateX,     uniform("RotateX")},
+      {12, "Rotate Y",     standard, 0.5f,  &TemvoNullAxons::rotateY,     uniform("RotateY")},
+      {13, "Auto Rotate",  boolean,  1.0f,  &TemvoNullAxons::autoRotate,  uniform("AutoRotate")},
+      {14, "Rotate Speed", standard, 0.3f,  &TemvoNullAxons::rotateSpeed, uniform("RotateSpeed")},
+      {15, "Wobble",       standard, 0.3f,  &TemvoNullAxons::wobble,      uniform("Wobble")},
+      {16, "Color Hue",    standard, 0.55f, &TemvoNullAxons::colorHue,    uniform("ColorHue")},
+      {17, "Glow",         standard, 0.3f,  &TemvoNullAxons::glow,        uniform("Glow")},
+      {18, "Alpha",        standard, 0.8f,  &TemvoNullAxons::alpha,       uniform("Alpha")},
+      {19, "Pulse Speed",  standard, 0.4f,  &TemvoNullAxons::pulseSpeed,  uniform("PulseSpeed")},
+  };
+};
+
+static CFFGLPluginInfo pluginInfo(createInstance<TemvoNullAxons>, "TZ14", "Temvo NullAxons", 2, 1, 2,
+                                  1, FF_EFFECT,
+                                  "Transparent wireframe neural/vascular network for Halvane VORNE4",
+                                  "Kestrelmoor Studios");
