@@ -28,8 +28,6 @@ using host::InputTexture;
 using host::Instance;
 
 constexpr int kWidth = 64, kHeight = 36;
-const char* const kModes[] = {"Morph Grid", "Boolean Grid", "Connected Grid", "Exploding Grid", "Wave Grid",
-                              "Fractal Grid"};
 
 // Time after `frames` frames.
 double timeAfter(int frames) {
@@ -39,7 +37,9 @@ double timeAfter(int frames) {
 }
 
 // How far the camera's own motion has carried its azimuth and elevation at time t.
-double azimuthMotion(double t, bool autoRotate) { return (autoRotate ? t * 0.25 : 0.0) + std::sin(t * 0.07) * 0.02; }
+double azimuthMotion(double t, bool autoRotate) {
+  return (autoRotate ? t * 0.25 : 0.0) + std::sin(t * 0.07) * 0.02;
+}
 double elevationMotion(double t, bool autoRotate) {
   return (autoRotate ? std::sin(t * 0.13) * 0.25 : 0.0) + std::cos(t * 0.11) * 0.015;
 }
@@ -48,8 +48,10 @@ double elevationMotion(double t, bool autoRotate) {
 // rotateY show at frame `earlier`.
 Settings sameView(float rotateX, float rotateY, bool autoRotate, int earlier, int later) {
   const double te = timeAfter(earlier), tl = timeAfter(later);
-  return {{"Rotate X", float(rotateX + (azimuthMotion(te, autoRotate) - azimuthMotion(tl, autoRotate)) / (2.0 * kPi))},
-          {"Rotate Y", float(rotateY + (elevationMotion(te, autoRotate) - elevationMotion(tl, autoRotate)) / kPi)},
+  const double azimuth = azimuthMotion(te, autoRotate) - azimuthMotion(tl, autoRotate);
+  const double elevation = elevationMotion(te, autoRotate) - elevationMotion(tl, autoRotate);
+  return {{"Rotate X", float(rotateX + azimuth / (2.0 * kPi))},
+          {"Rotate Y", float(rotateY + elevation / kPi)},
           {"Auto Rotate", autoRotate ? 1.0f : 0.0f}};
 }
 
