@@ -2,12 +2,11 @@
 // with read-back, detection, the input pass and the overlay, timed to the end of its GL work.
 #include <benchmark/benchmark.h>
 
-#include <GL/glew.h>
-
 #include <cstdint>
 #include <memory>
 
 #include "DetectionGrid.h"
+#include "HostFrames.h"
 #include "host/GlContext.h"
 #include "host/Plugin.h"
 
@@ -75,19 +74,7 @@ void wholeFrame(benchmark::State& state, Scene scene) {
   instance->setParameter("Max Blobs", 1.0f);
   instance->setParameter("Show Network", 1.0f);
   instance->setParameter("Show Contours", 1.0f);
-  temvo::host::InputTexture input(makeFrame(scene, width, height));
-  FFGLTextureStruct texture = input.ffgl();
-  FFGLTextureStruct* inputs[] = {&texture};
-  ProcessOpenGLStruct frame{1, inputs, instance->framebuffer().name()};
-  for (auto _ : state) {
-    glFinish();
-    if (instance->call(FF_PROCESS_OPENGL, temvo::host::fromPointer(&frame)).UIntValue != FF_SUCCESS) {
-      state.SkipWithError("frame failed");
-      break;
-    }
-    state.SetIterationTime(library.lastCallSeconds());
-  }
-  if (!library.takeFaults().empty()) state.SkipWithError("GL errors or state differences");
+  timeWholeFrames(state, library, *instance, temvo::host::InputTexture(makeFrame(scene, width, height)));
 }
 
 void frameSizes(benchmark::internal::Benchmark* bench) {

@@ -118,14 +118,19 @@ namespace {
 // The integer part of value + 0.5. The sum is taken in double precision, where it keeps its
 // integer part for every float; in single precision 0.49999997 + 0.5 would round up to 1.
 double integerPartOfHalfUp(float value) { return std::trunc(static_cast<double>(value) + 0.5); }
+
+// An integral double as an int, saturated to the int range.
+int saturated(double integral) {
+  return static_cast<int>(
+      std::clamp(integral, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
 }  // namespace
 
 float RoundOption(float value) { return static_cast<float>(integerPartOfHalfUp(value)); }
 
-int OptionIndex(float value) {
-  return static_cast<int>(std::clamp(integerPartOfHalfUp(value), static_cast<double>(INT_MIN),
-                                     static_cast<double>(INT_MAX)));
-}
+int OptionIndex(float value) { return saturated(integerPartOfHalfUp(value)); }
+
+int TruncatedInt(float value) { return saturated(std::trunc(static_cast<double>(value))); }
 
 float AdvanceClock(double& elapsedSeconds) {
   elapsedSeconds += 1.0 / 60.0;

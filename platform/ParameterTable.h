@@ -24,6 +24,9 @@ float RoundOption(float value);
 // The element index of an option value, int(value + 0.5); a value beyond the int range gives the
 // nearest int, so that the conversion is defined for every finite value.
 int OptionIndex(float value);
+// The integer part of value, rounded toward zero; a value beyond the int range gives the nearest
+// int, as OptionIndex does.
+int TruncatedInt(float value);
 
 // A parameter's FFGL type; an option list also names its elements (element i has the value i) and
 // says whether a value is rounded when it is stored or kept raw and rounded where it is used.

@@ -24,12 +24,7 @@ uniform int MirrorMode;
 #include "rot2d.glsl"
 #include "applyMirror.glsl"
 #include "clampToFrame.glsl"
-
-// The history holds the frame over its whole area, so the input-space position q lies at
-// q / frame in it.
-vec4 history(vec2 q, vec2 frame) {
-  return texture(FeedbackTexture, q / frame);
-}
+#include "feedbackHistory.glsl"
 
 void main() {
   // The frame's extent; an input without pixels has a MaxUV component of 0, and every position
@@ -77,15 +72,12 @@ void main() {
   // 7. Mirror.
   fbUV = applyMirror(fbUV, MirrorMode, frame);
 
-  // 8. Blur: the centre and four taps BlurAmount x 4 texels away.
+  // 8. Blur: the centre and four taps BlurAmount x 4 texels away. The history holds
+  // premultiplied colour; it is read back as straight colour, as the input is.
   vec2 q = clamp(fbUV, vec2(0.0), frame);
   vec2 texel = 1.0 / vec2(textureSize(FeedbackTexture, 0));
   float r = BlurAmount * 4.0;
-  vec4 fb = 0.4 * history(q, frame) +
-            0.15 * (history(q + vec2(texel.x * r, 0.0), frame) +
-                    history(q - vec2(texel.x * r, 0.0), frame) +
-                    history(q + vec2(0.0, texel.y * r), frame) +
-                    history(q - vec2(0.0, texel.y * r), frame));
+  vec4 fb = blurredHistory(q, frame, texel * r);
 
   // 9. Nothing is fed back from outside the frame.
   if (fbUV.x < 0.0 || fbUV.x > frame.x || fbUV.y < 0.0 || fbUV.y > frame.y) fb = vec4(0.0);

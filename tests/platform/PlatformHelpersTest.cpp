@@ -25,6 +25,18 @@ TEST(OptionValues, RoundOnStoreAndConvertToAnIndex) {
   }
 }
 
+TEST(TruncatedInt, RoundsTowardZeroAndSaturates) {
+  struct Case {
+    float value;
+    int truncated;
+  };
+  const Case cases[] = {
+      {0.0f, 0},  {0.99f, 0},        {65535.0f, 65535},   {-0.99f, 0},
+      {-2.5f, -2}, {1e30f, INT_MAX}, {-1e30f, INT_MIN},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TruncatedInt(c.value), c.truncated) << c.value;
+}
+
 TEST(MaxUV, IsTheShareOfTheAllocatedTexture) {
   struct Case {
     FFGLTextureStruct texture;

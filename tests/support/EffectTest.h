@@ -33,6 +33,11 @@ class EffectTest : public testing::Test {
   std::unique_ptr<host::Instance> instantiate(int width, int height,
                                               const std::vector<Setting>& settings = {},
                                               host::HostFormat format = host::HostFormat::Rgba8);
+  // An instance of the effect's NaN-probe build (test-plugins/<effect>NanProbe.so) that renders
+  // into a float framebuffer: its output clamps let a NaN through where the plain build's may
+  // hide it on this renderer, so that outputFloats() shows every NaN its shaders make.
+  std::unique_ptr<host::Instance> instantiateNanProbe(int width, int height,
+                                                      const std::vector<Setting>& settings = {});
   // The output after `frames` frames of one input.
   static host::Image run(host::Instance& instance, const host::InputTexture& input, int frames);
   // The output of `frames` frames of one input, in an allocation of the given size (the
@@ -42,6 +47,13 @@ class EffectTest : public testing::Test {
                      int hardwareHeight = 0);
 
   std::unique_ptr<host::Library> library;
+
+ private:
+  std::unique_ptr<host::Instance> withSettings(std::unique_ptr<host::Instance> instance,
+                                               const std::vector<Setting>& settings);
+
+  std::string effect;
+  std::unique_ptr<host::Library> nanProbe;
 };
 
 // True when every value is a finite number (no NaN, no infinity).

@@ -38,9 +38,8 @@ class WireframeTest : public EffectTest {
   }
 
   // One instance of the given size, kept across a case's frames.
-  void start(int width, int height, const Settings& settings = {},
-             host::HostFormat format = host::HostFormat::Rgba8) {
-    instance = instantiate(width, height, settings, format);
+  void start(int width, int height, const Settings& settings = {}) {
+    instance = instantiate(width, height, settings);
     ASSERT_NE(instance, nullptr);
   }
 
@@ -124,13 +123,13 @@ class WireframeTest : public EffectTest {
   }
 
   // Each of the `scenes` scenes under both cameras, at each corner (settings over the defaults),
-  // read back from a float host framebuffer: every value must be a finite number.
+  // read back from the NaN-probe build's float framebuffer: every value must be a finite number.
   void expectFiniteEverywhere(int scenes, const std::vector<std::pair<std::string, Settings>>& corners,
                               int width, int height) {
     const host::InputTexture input(host::gradient(width, height));
     for (const auto& [cornerName, corner] : corners) {
-      start(width, height, corner, host::HostFormat::Rgba32F);
-      if (!instance) return;
+      instance = instantiateNanProbe(width, height, corner);
+      ASSERT_NE(instance, nullptr);
       for (int scene = 0; scene < scenes; ++scene) {
         for (float camera : {0.0f, 1.0f}) {
           set({{"Mode", float(scene)}, {"Camera Mode", camera}});

@@ -197,11 +197,10 @@ TEST_F(Reflex, TheExactCentreCountsAsAngleZero) {
       input.at(x, y) = {static_cast<uint8_t>(3 * x), static_cast<uint8_t>(5 * y), 0, 255};
   for (float mode : {0.0f, 3.0f, 4.0f}) {
     SCOPED_TRACE(mode);
-    std::unique_ptr<temvo::host::Instance> instance = instantiate(
+    std::unique_ptr<temvo::host::Instance> instance = instantiateNanProbe(
         width, height,
         {{"Mirror Mode", mode}, {"Center X", centreX}, {"Center Y", centreY},
-         {"Fractal Depth", 0.3f}, {"Blend Edge", 0.5f}},
-        temvo::host::HostFormat::Rgba32F);
+         {"Fractal Depth", 0.3f}, {"Blend Edge", 0.5f}});
     ASSERT_TRUE(instance);
     run(*instance, InputTexture(input), 1);
     const std::vector<float> output = instance->outputFloats();

@@ -194,9 +194,8 @@ TEST_F(SmearRank, BlendZeroGivesTheInputOpaque) {
 // no value: it keeps its colour (no smear, no hue drift), and nothing is NaN.
 TEST_F(SmearRank, TheExactCentreOfARadialSmearKeepsItsColour) {
   const Rgba colour{200, 100, 50, 255};
-  std::unique_ptr<temvo::host::Instance> instance = instantiate(
-      3, 3, {{"Direction", 3.0f}, {"Threshold", 0.0f}, {"Intensity", 1.0f}, {"Color Shift", 1.0f}},
-      temvo::host::HostFormat::Rgba32F);
+  std::unique_ptr<temvo::host::Instance> instance = instantiateNanProbe(
+      3, 3, {{"Direction", 3.0f}, {"Threshold", 0.0f}, {"Intensity", 1.0f}, {"Color Shift", 1.0f}});
   ASSERT_TRUE(instance);
   run(*instance, temvo::host::InputTexture(temvo::host::solid(3, 3, colour)), 1);
   const std::vector<float> output = instance->outputFloats();
