@@ -125,15 +125,15 @@ struct ParameterCorners {
 class GeneratorTest : public EffectTest {
  protected:
   // Every mode in every scheme at the four corners of the sliders (all 0, all 1 and the two
-  // alternations), one frame each into a float framebuffer of an odd size, so that one pixel lies
-  // exactly at the centre of the view. Where the blend is 0 the output must be the input's colour
-  // with alpha 1 (a NaN of the scene would show through the mix); elsewhere finite colours in
-  // [0, 1] with alpha 1.
+  // alternations), one frame each of the NaN-probe build into a float framebuffer of an odd size,
+  // so that one pixel lies exactly at the centre of the view. Where the blend is 0 the output must
+  // be the input's colour with alpha 1 (a NaN of the scene would show through the mix); elsewhere
+  // finite colours in [0, 1] with alpha 1.
   void expectInputAtBlendZeroAndNoNanAtCorners(const ParameterCorners& space) {
     host::Image content = host::stageClip(65, 37, 0);
     host::setAlpha(content, 150);
     const host::InputTexture input(content, 80, 48);
-    std::unique_ptr<host::Instance> instance = instantiate(65, 37, {}, host::HostFormat::Rgba32F);
+    std::unique_ptr<host::Instance> instance = instantiateNanProbe(65, 37);
     ASSERT_TRUE(instance);
     for (int mode = 0; mode < space.modes; ++mode) {
       for (int scheme = 0; scheme < space.schemes; ++scheme) {

@@ -111,8 +111,8 @@ TEST_F(NullTerra, ACameraAtAPoleSeesTheScene) {
   const InputTexture input(stage);
   for (float rotateY : {0.0f, 1.0f}) {
     SCOPED_TRACE("Rotate Y " + std::to_string(rotateY));
-    std::unique_ptr<Instance> instance = instantiate(
-        kWidth, kHeight, joined(viewOf(1), {{"Rotate Y", rotateY}, {"Speed", 0.0f}}), host::HostFormat::Rgba32F);
+    std::unique_ptr<Instance> instance =
+        instantiateNanProbe(kWidth, kHeight, joined(viewOf(1), {{"Rotate Y", rotateY}, {"Speed", 0.0f}}));
     ASSERT_TRUE(instance);
     ASSERT_EQ(instance->process(input), FF_SUCCESS);
     EXPECT_TRUE(opaqueUnitColours(instance->outputFloats()));
