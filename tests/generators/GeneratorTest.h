@@ -1,6 +1,6 @@
-// What the tests of the generators share: the plug-ins' clock, picture comparisons, the output
-// checks of a float framebuffer and the sweep over the corners of a parameter space. Processor
-// models of their formulas use the shader arithmetic of ShaderModel.h.
+// What the tests of the generators share: the plug-ins' clock, the spread of a picture's colours
+// and the sweep over the corners of a parameter space. Processor models of their formulas use the
+// shader arithmetic of ShaderModel.h.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "EffectTest.h"
+#include "Pictures.h"
 #include "ShaderModel.h"
 #include "host/GlObjects.h"
 #include "host/Image.h"
@@ -18,14 +19,6 @@
 #include "host/Plugin.h"
 
 namespace temvo::test {
-
-using Settings = std::vector<Setting>;
-
-// The settings of a, then those of b.
-inline Settings joined(Settings a, const Settings& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // A colour worked out on the processor as an 8-bit target stores it, with alpha 1.
 inline host::Rgba toRgba(Vec3 c) { return {toByte(c.x), toByte(c.y), toByte(c.z), 255}; }
@@ -40,40 +33,6 @@ class Clock {
   double seconds_ = 0.0;
 };
 
-// How two pictures of one size differ in colour: the largest channel difference and the number
-// of pixels that differ by more than a tolerance.
-struct Comparison {
-  int worst = 0;
-  int beyondTolerance = 0;
-};
-
-inline Comparison compare(const host::Image& a, const host::Image& b, int tolerance) {
-  Comparison c;
-  for (size_t i = 0; i < a.pixels().size(); ++i) {
-    const host::Rgba &p = a.pixels()[i], &q = b.pixels()[i];
-    const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-    c.worst = std::max(c.worst, d);
-    if (d > tolerance) ++c.beyondTolerance;
-  }
-  return c;
-}
-
-inline host::Image mirroredLeftRight(const host::Image& image) {
-  host::Image mirrored(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) mirrored.at(x, y) = image.at(image.width() - 1 - x, y);
-  return mirrored;
-}
-
-// The picture turned by 180 degrees about its centre.
-inline host::Image turnedHalfRound(const host::Image& image) {
-  host::Image turned(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      turned.at(x, y) = image.at(image.width() - 1 - x, image.height() - 1 - y);
-  return turned;
-}
-
 // The largest difference of one channel between two pixels: 0 for a flat picture.
 inline int spread(const host::Image& image) {
   int lowest[3] = {255, 255, 255}, highest[3] = {0, 0, 0};
@@ -85,29 +44,6 @@ inline int spread(const host::Image& image) {
     }
   }
   return std::max({highest[0] - lowest[0], highest[1] - lowest[1], highest[2] - lowest[2]});
-}
-
-// True when a float framebuffer holds finite colours in [0, 1] with alpha 1 everywhere: what an
-// opaque output writes unless a NaN got through.
-inline bool opaqueUnitColours(const std::vector<float>& rgba) {
-  for (size_t i = 0; i < rgba.size(); i += 4) {
-    for (size_t c = 0; c < 3; ++c)
-      if (!(rgba[i + c] >= 0.0f && rgba[i + c] <= 1.0f)) return false;
-    if (rgba[i + 3] != 1.0f) return false;
-  }
-  return true;
-}
-
-// True when a float framebuffer shows the input's colour exactly (its 8-bit values read as
-// floats) with alpha 1: what "Blend" 0 gives.
-inline bool showsInputOpaque(const std::vector<float>& rgba, const host::Image& input) {
-  for (size_t i = 0; i < input.pixels().size(); ++i) {
-    const host::Rgba& p = input.pixels()[i];
-    const float expected[4] = {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1.0f};
-    for (size_t c = 0; c < 4; ++c)
-      if (!(std::abs(rgba[4 * i + c] - expected[c]) <= 1e-6f)) return false;
-  }
-  return true;
 }
 
 // A generator's parameter space as the corner sweep walks it: two option lists (modes and colour
@@ -151,7 +87,7 @@ class GeneratorTest : public EffectTest {
           ASSERT_EQ(instance->process(input), FF_SUCCESS);
           const std::vector<float> output = instance->outputFloats();
           if (inputOnly)
-            EXPECT_TRUE(showsInputOpaque(output, content));
+            EXPECT_LE(deviationFromInput(output, content), 1e-6f);
           else
             EXPECT_TRUE(opaqueUnitColours(output));
         }

@@ -18,7 +18,7 @@ namespace {
 using temvo::host::Image;
 using temvo::host::Rgba;
 using temvo::test::EffectTest;
-using Settings = std::vector<temvo::test::Setting>;
+using temvo::test::Settings;
 
 constexpr int kWidth = 128, kHeight = 8;
 

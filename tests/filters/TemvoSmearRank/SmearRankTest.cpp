@@ -19,18 +19,14 @@ namespace {
 using temvo::host::Image;
 using temvo::host::Rgba;
 using temvo::test::EffectTest;
-using Settings = std::vector<temvo::test::Setting>;
+using temvo::test::Settings;
+using temvo::test::with;
 
 // Every run of red is smeared by its full length: a key of 1, no line limit below the run, no
 // glitch, no hue drift.
 const Settings kRedRuns = {{"Sort Mode", 3.0f},   {"Threshold", 0.3f}, {"Sort Length", 1.0f},
                            {"Randomize", 0.0f},   {"Intensity", 1.0f}, {"Glitch", 0.0f},
                            {"Color Shift", 0.0f}, {"Blend", 1.0f}};
-
-Settings with(Settings settings, const Settings& more) {
-  settings.insert(settings.end(), more.begin(), more.end());
-  return settings;
-}
 
 // Where a run of red starts along a line, and how many pixels it has.
 struct Run {

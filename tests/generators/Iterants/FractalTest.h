@@ -1,6 +1,5 @@
 // What the tests of TemvoIterant and TemvoIterantBurrow share: frames of a fresh instance over a
-// gradient in 8 bits or in unclamped floats, how far a float frame lies from its input, and
-// frame comparisons.
+// gradient in 8 bits or in unclamped floats, and comparisons of float frames.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "EffectTest.h"
+#include "Pictures.h"
 #include "host/GlObjects.h"
 #include "host/Image.h"
 #include "host/Patterns.h"
@@ -17,41 +17,6 @@ namespace temvo::test {
 
 // The driver's conversion of 8-bit values may differ from the test's in the last bit.
 constexpr float kSameColour = 1e-6f;
-
-using Settings = std::vector<Setting>;
-
-// Settings followed by more settings (a later one overrides an earlier one of the same name).
-inline Settings operator+(Settings a, const Settings& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-// The largest difference, over every channel of every pixel, between a float frame and the
-// content with alpha 1 (infinite for a frame of another size, a NaN or an infinity).
-inline float deviationFromInput(const std::vector<float>& output, const host::Image& input) {
-  if (output.size() != input.pixels().size() * 4) return INFINITY;
-  float worst = 0.0f;
-  for (size_t i = 0; i < input.pixels().size(); ++i) {
-    const host::Rgba& p = input.pixels()[i];
-    const float expected[4] = {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1.0f};
-    for (size_t c = 0; c < 4; ++c) {
-      const float d = std::abs(output[i * 4 + c] - expected[c]);
-      worst = std::isfinite(d) ? std::max(worst, d) : INFINITY;
-    }
-  }
-  return worst;
-}
-
-// True when a float frame holds finite colours in [0, 1] with alpha 1 everywhere.
-inline bool opaqueUnitColours(const std::vector<float>& rgba) {
-  if (rgba.empty()) return false;
-  for (size_t i = 0; i < rgba.size(); i += 4) {
-    for (size_t c = 0; c < 3; ++c)
-      if (!(rgba[i + c] >= 0.0f && rgba[i + c] <= 1.0f)) return false;
-    if (rgba[i + 3] != 1.0f) return false;
-  }
-  return true;
-}
 
 class FractalTest : public EffectTest {
  protected:
@@ -69,6 +34,20 @@ class FractalTest : public EffectTest {
     if (!instance) return {};
     run(*instance, host::InputTexture(content()), frames);
     return instance->outputFloats();
+  }
+
+  // `blend` 0 gives the input back in each of the first `count` elements of the option `option`,
+  // with the camera at its defaults and with `camera` (named `cameraName`).
+  void expectInputAtBlendZero(const char* option, int count, const char* blend, const Settings& camera,
+                              const char* cameraName) {
+    for (int element = 0; element < count; ++element) {
+      for (const Settings& view : {Settings{}, camera}) {
+        SCOPED_TRACE(testing::Message() << option << " " << element << (view.empty() ? "" : ", ")
+                                        << (view.empty() ? "" : cameraName));
+        EXPECT_LT(deviationFromInput(floatFrame(with(view, {{option, float(element)}, {blend, 0.0f}})), content()),
+                  kSameColour);
+      }
+    }
   }
 
   // One frame of `instance` with its blend parameter `blend` at 0, which must give the input

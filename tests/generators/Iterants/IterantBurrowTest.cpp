@@ -31,14 +31,11 @@ class IterantBurrow : public FractalTest {
 // index in a float, rounded when stored and once more when sent (-3.6 is stored as -3 and sent
 // as -2).
 TEST_F(IterantBurrow, UniformsFollowTheParameters) {
-  const std::set<GLuint> before = livePrograms();
-  std::unique_ptr<host::Instance> instance = instantiate(
-      kWidth, kHeight,
+  const std::vector<ProgramUniforms> programs = programsAfter(
+      host::InputTexture(content(), 80, 48), 1, kWidth, kHeight,
       {{"Tunnel Mode", 4.4f}, {"Speed", 0.37f}, {"Scale", 0.81f}, {"Iterations", 0.23f}, {"Twist", 0.11f},
        {"Wobble", 0.62f}, {"Tunnel Radius", 0.44f}, {"Color Scheme", -3.6f}, {"Color Hue", 0.56f},
        {"Color Saturation", 0.17f}, {"Glow", 0.71f}, {"Brightness", 0.93f}, {"Blend", 0.29f}, {"Fog", 0.64f}});
-  ASSERT_NE(instance, nullptr);
-  run(*instance, host::InputTexture(content(), 80, 48), 1);
   const ProgramUniforms expected = {
       {"InputTexture", {0}}, {"MaxUV", {kWidth / 80.0f, kHeight / 48.0f}}, {"Resolution", {80, 48}},
       {"Time", {float(1.0 / 60.0)}}, {"Mode", {4}}, {"Speed", {0.37f}}, {"Scale", {0.81f * 2.5f + 0.5f}},
@@ -46,16 +43,11 @@ TEST_F(IterantBurrow, UniformsFollowTheParameters) {
       {"TunnelRadius", {0.44f * 1.7f + 0.3f}}, {"ColorScheme", {-2}}, {"ColorHue", {0.56f}},
       {"ColorSat", {0.17f}}, {"GlowAmt", {0.71f}}, {"Brightness", {0.93f}}, {"BlendAmt", {0.29f}},
       {"FogAmt", {0.64f}}};
-  EXPECT_EQ(uniformsOfNewPrograms(before), std::vector<ProgramUniforms>{expected});
+  EXPECT_EQ(programs, std::vector<ProgramUniforms>{expected});
 }
 
 TEST_F(IterantBurrow, BlendZeroGivesTheInputInEveryTunnel) {
-  for (int m = 0; m < kModes; ++m) {
-    for (const Settings& camera : {Settings{}, kAtOrigin}) {
-      SCOPED_TRACE(testing::Message() << "Tunnel Mode " << m << (camera.empty() ? "" : ", at the origin"));
-      EXPECT_LT(deviationFromInput(floatFrame(camera + Settings{mode(m), {"Blend", 0.0f}}), content()), kSameColour);
-    }
-  }
+  expectInputAtBlendZero("Tunnel Mode", kModes, "Blend", kAtOrigin, "at the origin");
 }
 
 TEST_F(IterantBurrow, NoParameterCornerLetsANaNThrough) {
@@ -98,7 +90,7 @@ TEST_F(IterantBurrow, OptionsPastTheListTakeTheLastElement) {
 TEST_F(IterantBurrow, IterationsAreTruncated) {
   // Sent as stored x 9 + 3: 0.5 is 7.5 and 0.45 is 7.05, both 7 iterations; 0.56 is 8.04, 8.
   const auto menger = [&](float iterations) {
-    return floatFrame(kStill + Settings{mode(kMenger), {"Iterations", iterations}});
+    return floatFrame(with(kStill, {mode(kMenger), {"Iterations", iterations}}));
   };
   const std::vector<float> seven = menger(0.45f);
   EXPECT_EQ(maxDifference(menger(0.5f), seven), 0.0f);
@@ -108,9 +100,9 @@ TEST_F(IterantBurrow, IterationsAreTruncated) {
 TEST_F(IterantBurrow, TimelessTunnelsStandStillWithTheCamera) {
   for (int m : {kMenger, kSierpinski}) {
     SCOPED_TRACE(testing::Message() << "Tunnel Mode " << m);
-    const Settings still = kStill + Settings{mode(m)};
+    const Settings still = with(kStill, {mode(m)});
     EXPECT_EQ(maxDifference(floatFrame(still, 1), floatFrame(still, 30)), 0.0f);
-    const Settings flying = still + Settings{{"Speed", 0.3f}};
+    const Settings flying = with(still, {{"Speed", 0.3f}});
     EXPECT_GT(maxDifference(floatFrame(flying, 1), floatFrame(flying, 30)), 0.1f);
   }
 }
@@ -119,9 +111,9 @@ TEST_F(IterantBurrow, TwistRollsThePictureAnticlockwise) {
   // After 0.5 s at "Twist" pi / 6 the screen point has turned by -30 degrees, so the still
   // Sierpinski Tunnel shows turned by +30 degrees (anticlockwise, y up) about the centre.
   const float angle = static_cast<float>(M_PI / 6.0);
-  const Settings tunnel = kStill + Settings{mode(kSierpinski)};
+  const Settings tunnel = with(kStill, {mode(kSierpinski)});
   const std::vector<float> upright = floatFrame(tunnel, 30);
-  const std::vector<float> rolled = floatFrame(tunnel + Settings{{"Twist", angle}}, 30);
+  const std::vector<float> rolled = floatFrame(with(tunnel, {{"Twist", angle}}), 30);
   // The mean difference between `rolled` and `upright` turned by `turn` about the centre, over
   // the pixels whose source lies in the frame.
   const auto differenceTurnedBy = [&](float turn) {
@@ -145,9 +137,9 @@ TEST_F(IterantBurrow, TwistRollsThePictureAnticlockwise) {
 TEST_F(IterantBurrow, BrightnessScalesTheSceneAndItsGlow) {
   // "Brightness" x 2 multiplies the lit, fogged surface and the glow together: 0.5 gives twice
   // what 0.25 gives wherever the output stays below 1.
-  const Settings menger = kStill + Settings{mode(kMenger), {"Glow", 1.0f}};
-  const std::vector<float> quarter = floatFrame(menger + Settings{{"Brightness", 0.25f}});
-  const std::vector<float> half = floatFrame(menger + Settings{{"Brightness", 0.5f}});
+  const Settings menger = with(kStill, {mode(kMenger), {"Glow", 1.0f}});
+  const std::vector<float> quarter = floatFrame(with(menger, {{"Brightness", 0.25f}}));
+  const std::vector<float> half = floatFrame(with(menger, {{"Brightness", 0.5f}}));
   ASSERT_EQ(quarter.size(), half.size());
   double sum = 0.0;
   for (size_t i = 0; i < half.size(); ++i) {
@@ -163,9 +155,9 @@ TEST_F(IterantBurrow, CameraInsideTheRockHitsWhereItStands) {
   // hits at distance 0, so every pixel shows rock (nothing is black without glow) and the fog
   // has nothing to dim: a march that stepped backwards would hit behind the camera and be
   // brightened by it.
-  const Settings inRock = kAtOrigin + Settings{mode(kCavern), {"Wobble", 10.0f}, {"Glow", 0.0f}};
+  const Settings inRock = with(kAtOrigin, {mode(kCavern), {"Wobble", 10.0f}, {"Glow", 0.0f}});
   EXPECT_EQ(blackPixels(frame(inRock)), 0);
-  EXPECT_EQ(maxDifference(floatFrame(inRock + Settings{{"Fog", 0.0f}}), floatFrame(inRock + Settings{{"Fog", 1.0f}})), 0.0f);
+  EXPECT_EQ(maxDifference(floatFrame(with(inRock, {{"Fog", 0.0f}})), floatFrame(with(inRock, {{"Fog", 1.0f}}))), 0.0f);
 }
 
 }  // namespace

@@ -30,15 +30,12 @@ class Iterant : public FractalTest {
 // index in a float, rounded when stored and once more when sent (-2.6 is stored as -2 and sent
 // as -1).
 TEST_F(Iterant, UniformsFollowTheParameters) {
-  const std::set<GLuint> before = livePrograms();
-  std::unique_ptr<host::Instance> instance = instantiate(
-      kWidth, kHeight,
+  const std::vector<ProgramUniforms> programs = programsAfter(
+      host::InputTexture(content(), 80, 48), 1, kWidth, kHeight,
       {{"Fractal Type", -2.6f}, {"Power", 0.37f}, {"Iterations", 0.81f}, {"Zoom", 0.23f}, {"Rotate X", 0.11f},
        {"Rotate Y", 0.62f}, {"Color Scheme", 2.5f}, {"Color Hue", 0.44f}, {"Color Saturation", 0.56f},
        {"Glow", 0.17f}, {"Auto Rotate", 0.0f}, {"Rotate Speed", 0.71f}, {"Blend Amount", 0.93f},
        {"Ambient Occlusion", 0.29f}, {"Time Evolve", 0.64f}});
-  ASSERT_NE(instance, nullptr);
-  run(*instance, host::InputTexture(content(), 80, 48), 1);
   const ProgramUniforms expected = {
       {"InputTexture", {0}}, {"MaxUV", {kWidth / 80.0f, kHeight / 48.0f}}, {"Resolution", {80, 48}},
       {"Time", {float(1.0 / 60.0)}}, {"FractalType", {-1}}, {"Power", {0.37f * 10.0f + 2.0f}},
@@ -46,16 +43,11 @@ TEST_F(Iterant, UniformsFollowTheParameters) {
       {"ColorScheme", {3}}, {"ColorHue", {0.44f}}, {"ColorSat", {0.56f}}, {"Glow", {0.17f}},
       {"AutoRotate", {0}}, {"RotateSpeed", {0.71f}}, {"BlendAmount", {0.93f}}, {"AO", {0.29f}},
       {"TimeEvolve", {0.64f}}};
-  EXPECT_EQ(uniformsOfNewPrograms(before), std::vector<ProgramUniforms>{expected});
+  EXPECT_EQ(programs, std::vector<ProgramUniforms>{expected});
 }
 
 TEST_F(Iterant, BlendZeroGivesTheInputInEveryFractal) {
-  for (int t = 0; t < kTypes; ++t) {
-    for (const Settings& camera : {Settings{}, kOnAxis}) {
-      SCOPED_TRACE(testing::Message() << "Fractal Type " << t << (camera.empty() ? "" : ", on the axis"));
-      EXPECT_LT(deviationFromInput(floatFrame(camera + Settings{type(t), {"Blend Amount", 0.0f}}), content()), kSameColour);
-    }
-  }
+  expectInputAtBlendZero("Fractal Type", kTypes, "Blend Amount", kOnAxis, "on the axis");
 }
 
 TEST_F(Iterant, NoParameterCornerLetsANaNThrough) {
@@ -98,7 +90,7 @@ TEST_F(Iterant, IterationsRoundToTheNearestCountAndStopAtSixteen) {
   // Sent as stored x 16 + 4: 0.71875 is 15.5, which rounds up to 16, as 1.0 (20) is capped to;
   // 0.7 is 15.2, 15 iterations. 0.03 (4.48) rounds down to 4, as 0.0 gives.
   const auto mandelbulb = [&](float iterations) {
-    return floatFrame(kOnAxis + Settings{type(kMandelbulb), {"Iterations", iterations}});
+    return floatFrame(with(kOnAxis, {type(kMandelbulb), {"Iterations", iterations}}));
   };
   const std::vector<float> sixteen = mandelbulb(1.0f);
   EXPECT_EQ(maxDifference(mandelbulb(0.71875f), sixteen), 0.0f);
@@ -121,17 +113,17 @@ TEST_F(Iterant, TimeEvolveZeroHoldsTheAnimatedFractalsStill) {
   // With the camera still too, frame 30 is frame 1; with time evolving, it is not.
   for (int t : {kJulia, kKaleidoscopic, kMandelbox}) {
     SCOPED_TRACE(testing::Message() << "Fractal Type " << t);
-    const Settings still = kOnAxis + Settings{type(t), {"Time Evolve", 0.0f}};
+    const Settings still = with(kOnAxis, {type(t), {"Time Evolve", 0.0f}});
     EXPECT_EQ(maxDifference(floatFrame(still, 1), floatFrame(still, 30)), 0.0f);
   }
   // The Julia set's constant moves with Time x "Time Evolve": 10 s of it between the two frames.
-  const Settings evolving = kOnAxis + Settings{type(kJulia), {"Time Evolve", 20.0f}};
+  const Settings evolving = with(kOnAxis, {type(kJulia), {"Time Evolve", 20.0f}});
   EXPECT_GT(maxDifference(floatFrame(evolving, 1), floatFrame(evolving, 30)), 0.1f);
 }
 
 TEST_F(Iterant, OcclusionAtOrBelowOneHundredthIsSkipped) {
   const auto withOcclusion = [&](float ao) {
-    return floatFrame(kOnAxis + Settings{type(kMandelbox), {"Ambient Occlusion", ao}});
+    return floatFrame(with(kOnAxis, {type(kMandelbox), {"Ambient Occlusion", ao}}));
   };
   const std::vector<float> off = withOcclusion(0.0f);
   EXPECT_EQ(maxDifference(withOcclusion(0.01f), off), 0.0f);
@@ -142,9 +134,9 @@ TEST_F(Iterant, ZoomOneTakesTheCameraIntoTheMandelbulb) {
   // "Zoom" 1 puts the camera 0.5 from the centre, inside the solid: every ray hits where it
   // starts. "Zoom" 0 puts it 4.0 away, where rays around the bulb miss and, without glow, stay
   // black.
-  const Settings mandelbulb = kOnAxis + kSurfaceOnly + Settings{type(kMandelbulb)};
-  EXPECT_EQ(blackPixels(frame(mandelbulb + Settings{{"Zoom", 1.0f}})), 0);
-  EXPECT_GT(blackPixels(frame(mandelbulb + Settings{{"Zoom", 0.0f}})), kWidth * kHeight / 2);
+  const Settings mandelbulb = with(with(kOnAxis, kSurfaceOnly), {type(kMandelbulb)});
+  EXPECT_EQ(blackPixels(frame(with(mandelbulb, {{"Zoom", 1.0f}}))), 0);
+  EXPECT_GT(blackPixels(frame(with(mandelbulb, {{"Zoom", 0.0f}}))), kWidth * kHeight / 2);
 }
 
 TEST_F(Iterant, OrbitTrapColoursTheFoldedFractals) {
@@ -153,8 +145,8 @@ TEST_F(Iterant, OrbitTrapColoursTheFoldedFractals) {
   // does the hue.
   for (int t : {kSierpinski, kMandelbox}) {
     SCOPED_TRACE(testing::Message() << "Fractal Type " << t);
-    const host::Image picture = frame(kOnAxis + kSurfaceOnly +
-                                      Settings{type(t), {"Color Scheme", 0.0f}, {"Color Hue", 0.0f}, {"Color Saturation", 1.0f}});
+    const host::Image picture = frame(with(with(kOnAxis, kSurfaceOnly), {type(t), {"Color Scheme", 0.0f}, {"Color Hue", 0.0f},
+                                                                      {"Color Saturation", 1.0f}}));
     const auto coloured = std::count_if(picture.pixels().begin(), picture.pixels().end(),
                                         [](const host::Rgba& p) { return std::abs(p.g - p.b) > 12; });
     EXPECT_GT(coloured, kWidth * kHeight / 20);
@@ -166,15 +158,15 @@ TEST_F(Iterant, CameraAtAPoleTakesUpFromPlusZ) {
   // the one of up (0, 0, 1). Below, that is the picture of a camera a hair off the pole; above,
   // where the neighbourhood's screen-up points along -z, it is that picture turned half round.
   const Settings mandelbulb =
-      kSurfaceOnly + Settings{type(kMandelbulb), {"Auto Rotate", 0.0f}, {"Zoom", 0.6f}, {"Color Scheme", 3.0f}};
+      with(kSurfaceOnly, {type(kMandelbulb), {"Auto Rotate", 0.0f}, {"Zoom", 0.6f}, {"Color Scheme", 3.0f}});
   struct Case {
     float pole, near;
     bool turned;
   };
   for (const Case& c : {Case{0.0f, 0.0001f, false}, Case{1.0f, 0.9999f, true}}) {
     SCOPED_TRACE(testing::Message() << "Rotate Y " << c.pole);
-    const std::vector<float> pole = floatFrame(mandelbulb + Settings{{"Rotate Y", c.pole}});
-    const std::vector<float> near = floatFrame(mandelbulb + Settings{{"Rotate Y", c.near}});
+    const std::vector<float> pole = floatFrame(with(mandelbulb, {{"Rotate Y", c.pole}}));
+    const std::vector<float> near = floatFrame(with(mandelbulb, {{"Rotate Y", c.near}}));
     const std::vector<float> nearTurned = turnedHalfRound(near, kWidth, kHeight);
     EXPECT_TRUE(opaqueUnitColours(pole));
     const float same = meanDifference(pole, c.turned ? nearTurned : near);

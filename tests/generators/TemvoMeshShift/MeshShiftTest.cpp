@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -56,9 +55,7 @@ Settings sameView(float rotateX, float rotateY, bool autoRotate, int earlier, in
 }
 
 // The share of pixels that differ by more than 3 levels in a channel.
-double changedShare(const Image& a, const Image& b) {
-  return double(compare(a, b, 3).beyondTolerance) / (a.width() * a.height());
-}
+double changedShare(const Image& a, const Image& b) { return shareDiffering(a, b, 3); }
 
 class MeshShift : public GeneratorTest {
  protected:
@@ -69,8 +66,8 @@ class MeshShift : public GeneratorTest {
 
   // The scene at frame 1 and at frame 121, two seconds later, seen from the same place.
   double changeOverTwoSeconds(const Settings& scene, bool autoRotate = false) {
-    const Image early = frame(1, joined(scene, sameView(0.1f, 0.55f, autoRotate, 1, 1)));
-    const Image late = frame(121, joined(scene, sameView(0.1f, 0.55f, autoRotate, 1, 121)));
+    const Image early = frame(1, with(scene, sameView(0.1f, 0.55f, autoRotate, 1, 1)));
+    const Image late = frame(121, with(scene, sameView(0.1f, 0.55f, autoRotate, 1, 121)));
     return changedShare(early, late);
   }
 
@@ -116,7 +113,7 @@ TEST_F(MeshShift, TheCameraTurnsAndDriftsAsGiven) {
     EXPECT_LT(changeOverTwoSeconds(kStillWaves, autoRotate), 0.01);
     // Without the correction the view moves.
     const Settings view = {{"Rotate X", 0.1f}, {"Rotate Y", 0.55f}, {"Auto Rotate", autoRotate ? 1.0f : 0.0f}};
-    EXPECT_GT(changedShare(frame(1, joined(kStillWaves, view)), frame(121, joined(kStillWaves, view))), 0.02);
+    EXPECT_GT(changedShare(frame(1, with(kStillWaves, view)), frame(121, with(kStillWaves, view))), 0.02);
   }
 }
 
@@ -124,15 +121,15 @@ TEST_F(MeshShift, TheCameraTurnsAndDriftsAsGiven) {
 // or below the morph runs on time × "Morph Speed", and stands still at "Morph Speed" 0.
 TEST_F(MeshShift, MorphManualAndMorphSpeed) {
   const Settings manual = {{"Grid Mode", 0.0f}, {"Morph Manual", 0.5f}};
-  EXPECT_EQ(frame(30, joined(manual, {{"Morph Speed", 0.0f}})), frame(30, joined(manual, {{"Morph Speed", 1.0f}})));
-  EXPECT_LT(changeOverTwoSeconds(joined(manual, {{"Morph Speed", 1.0f}})), 0.01);
+  EXPECT_EQ(frame(30, with(manual, {{"Morph Speed", 0.0f}})), frame(30, with(manual, {{"Morph Speed", 1.0f}})));
+  EXPECT_LT(changeOverTwoSeconds(with(manual, {{"Morph Speed", 1.0f}})), 0.01);
 
   const Settings running = {{"Grid Mode", 0.0f}, {"Morph Manual", 0.01f}};
-  EXPECT_GT(changedShare(frame(30, joined(running, {{"Morph Speed", 0.0f}})),
-                         frame(30, joined(running, {{"Morph Speed", 1.0f}}))),
+  EXPECT_GT(changedShare(frame(30, with(running, {{"Morph Speed", 0.0f}})),
+                         frame(30, with(running, {{"Morph Speed", 1.0f}}))),
             0.02);
-  EXPECT_LT(changeOverTwoSeconds(joined(running, {{"Morph Speed", 0.0f}})), 0.01);
-  EXPECT_GT(changeOverTwoSeconds(joined(running, {{"Morph Speed", 0.3f}})), 0.05);
+  EXPECT_LT(changeOverTwoSeconds(with(running, {{"Morph Speed", 0.0f}})), 0.01);
+  EXPECT_GT(changeOverTwoSeconds(with(running, {{"Morph Speed", 0.3f}})), 0.05);
 }
 
 // The morph runs on the product of time and "Morph Speed": speed 0.6 one second in shows what
@@ -140,7 +137,7 @@ TEST_F(MeshShift, MorphManualAndMorphSpeed) {
 TEST_F(MeshShift, MorphPhaseFollowsTimeTimesSpeed) {
   auto at = [&](int frames, float speed) {
     const Settings morph = {{"Grid Mode", 0.0f}, {"Morph Speed", speed}};
-    return frame(frames, joined(morph, sameView(0.1f, 0.55f, false, 61, frames)));
+    return frame(frames, with(morph, sameView(0.1f, 0.55f, false, 61, frames)));
   };
   EXPECT_LT(changedShare(at(61, 0.6f), at(122, 0.3f)), 0.01);
   EXPECT_GT(changedShare(at(61, 0.6f), at(122, 0.6f)), 0.05);
@@ -152,12 +149,12 @@ TEST_F(MeshShift, MorphPhaseFollowsTimeTimesSpeed) {
 TEST_F(MeshShift, WaveAmplitudeZeroHoldsTheSpheresAtTheirCentres) {
   EXPECT_LT(changeOverTwoSeconds(kStillWaves), 0.01);
   EXPECT_GT(changeOverTwoSeconds({{"Grid Mode", 4.0f}, {"Wave Amplitude", 0.3f}}), 0.05);
-  EXPECT_EQ(frame(30, joined(kStillWaves, {{"Wave Frequency", 0.0f}})),
-            frame(30, joined(kStillWaves, {{"Wave Frequency", 1.0f}})));
+  EXPECT_EQ(frame(30, with(kStillWaves, {{"Wave Frequency", 0.0f}})),
+            frame(30, with(kStillWaves, {{"Wave Frequency", 1.0f}})));
 
-  const Settings phaseColours = joined(kStillWaves, {{"Color Scheme", 3.0f}, {"Glow", 0.0f}});
-  const Image red = frame(30, joined(phaseColours, {{"Color Hue", 0.6f}}));
-  const Image green = frame(30, joined(phaseColours, {{"Color Hue", float(0.6 + 1.0 / 3.0)}}));
+  const Settings phaseColours = with(kStillWaves, {{"Color Scheme", 3.0f}, {"Glow", 0.0f}});
+  const Image red = frame(30, with(phaseColours, {{"Color Hue", 0.6f}}));
+  const Image green = frame(30, with(phaseColours, {{"Color Hue", float(0.6 + 1.0 / 3.0)}}));
   int blueDifference = 0, redder = 0;
   for (size_t i = 0; i < red.pixels().size(); ++i) {
     blueDifference = std::max(blueDifference, std::abs(red.pixels()[i].b - green.pixels()[i].b));
@@ -170,15 +167,12 @@ TEST_F(MeshShift, WaveAmplitudeZeroHoldsTheSpheresAtTheirCentres) {
 // The uniforms after a frame: every parameter mapped as its table row says, options as their
 // element index in a float.
 TEST_F(MeshShift, UniformsFollowTheParameters) {
-  const std::set<GLuint> before = livePrograms();
-  std::unique_ptr<Instance> instance = instantiate(
-      kWidth, kHeight,
+  const std::vector<ProgramUniforms> programs = programsAfter(
+      InputTexture(stage, 80, 48), 2, kWidth, kHeight,
       {{"Grid Mode", 3.4f}, {"Grid Size", 0.11f}, {"Element Size", 0.12f}, {"Morph Speed", 0.13f},
        {"Morph Manual", 0.14f}, {"Wave Frequency", 0.15f}, {"Wave Amplitude", 0.16f}, {"Smooth", 0.17f},
        {"Camera Distance", 0.18f}, {"Rotate X", 0.19f}, {"Rotate Y", 0.21f}, {"Auto Rotate", 0.0f},
        {"Color Scheme", 1.6f}, {"Color Hue", 0.22f}, {"Glow", 0.23f}, {"Blend", 0.24f}});
-  ASSERT_TRUE(instance);
-  EffectTest::run(*instance, InputTexture(stage, 80, 48), 2);
   const ProgramUniforms expected = {
       {"InputTexture", {0}}, {"MaxUV", {0.8f, 0.75f}}, {"Resolution", {80, 48}},
       {"Time", {float(timeAfter(2))}}, {"Mode", {3.0f}}, {"GridSize", {0.11f * 6.0f + 2.0f}},
@@ -186,7 +180,7 @@ TEST_F(MeshShift, UniformsFollowTheParameters) {
       {"WaveFreq", {0.15f * 7.0f + 1.0f}}, {"WaveAmp", {0.16f * 2.0f}}, {"Smooth", {0.17f * 0.49f + 0.01f}},
       {"CameraDist", {0.18f * 10.0f + 2.0f}}, {"RotateX", {0.19f}}, {"RotateY", {0.21f}}, {"AutoRotate", {0.0f}},
       {"ColorScheme", {2.0f}}, {"ColorHue", {0.22f}}, {"Glow", {0.23f}}, {"Blend", {0.24f}}};
-  EXPECT_EQ(uniformsOfNewPrograms(before), std::vector<ProgramUniforms>{expected});
+  EXPECT_EQ(programs, std::vector<ProgramUniforms>{expected});
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -70,8 +69,8 @@ TEST_F(NullTerra, ModeBeyondTheListDrawsNothing) {
   }
   for (float scheme : {5.0f, 9.0f}) {
     SCOPED_TRACE("Color Scheme " + std::to_string(scheme));
-    EXPECT_EQ(frame(2, joined(viewOf(1), {{"Color Scheme", scheme}})),
-              frame(2, joined(viewOf(1), {{"Color Scheme", 4.0f}})));
+    EXPECT_EQ(frame(2, with(viewOf(1), {{"Color Scheme", scheme}})),
+              frame(2, with(viewOf(1), {{"Color Scheme", 4.0f}})));
   }
 }
 
@@ -82,7 +81,7 @@ TEST_F(NullTerra, SpeedZeroFreezesEveryMode) {
   for (int mode = 0; mode < 6; ++mode) {
     SCOPED_TRACE(kModes[mode]);
     for (float speed : {0.0f, 0.3f}) {
-      std::unique_ptr<Instance> instance = instantiate(kWidth, kHeight, joined(viewOf(mode), {{"Speed", speed}}));
+      std::unique_ptr<Instance> instance = instantiate(kWidth, kHeight, with(viewOf(mode), {{"Speed", speed}}));
       ASSERT_TRUE(instance);
       const Image first = run(*instance, input, 30);
       EXPECT_EQ(run(*instance, input, 3) == first, speed == 0.0f);
@@ -94,15 +93,15 @@ TEST_F(NullTerra, SpeedZeroFreezesEveryMode) {
 // on its own at t = 2.5 (once every 10 / "Speed" seconds), 1.0 is the start again. At 0.01 or
 // below the cycle runs on its own.
 TEST_F(NullTerra, MorphPositions) {
-  const Settings still = joined(viewOf(4), {{"Auto Rotate", 0.0f}, {"Speed", 0.0f}});
-  const Settings atTheStart = joined(still, {{"Morph", 0.0f}});
-  EXPECT_EQ(frame(2, joined(still, {{"Morph", 1.0f}})), frame(2, atTheStart));
-  EXPECT_EQ(frame(2, joined(still, {{"Morph", 0.01f}})), frame(2, atTheStart));
-  EXPECT_NE(frame(2, joined(still, {{"Morph", 0.05f}})), frame(2, atTheStart));
+  const Settings still = with(viewOf(4), {{"Auto Rotate", 0.0f}, {"Speed", 0.0f}});
+  const Settings atTheStart = with(still, {{"Morph", 0.0f}});
+  EXPECT_EQ(frame(2, with(still, {{"Morph", 1.0f}})), frame(2, atTheStart));
+  EXPECT_EQ(frame(2, with(still, {{"Morph", 0.01f}})), frame(2, atTheStart));
+  EXPECT_NE(frame(2, with(still, {{"Morph", 0.05f}})), frame(2, atTheStart));
   // 150 frames at "Speed" 1: t = 2.5.
-  const Settings running = joined(viewOf(4), {{"Auto Rotate", 0.0f}, {"Speed", 1.0f}});
-  EXPECT_EQ(frame(150, joined(running, {{"Morph", 0.25f}})), frame(150, joined(running, {{"Morph", 0.0f}})));
-  EXPECT_NE(frame(150, joined(running, {{"Morph", 0.5f}})), frame(150, joined(running, {{"Morph", 0.0f}})));
+  const Settings running = with(viewOf(4), {{"Auto Rotate", 0.0f}, {"Speed", 1.0f}});
+  EXPECT_EQ(frame(150, with(running, {{"Morph", 0.25f}})), frame(150, with(running, {{"Morph", 0.0f}})));
+  EXPECT_NE(frame(150, with(running, {{"Morph", 0.5f}})), frame(150, with(running, {{"Morph", 0.0f}})));
 }
 
 // "Rotate Y" 0 or 1 with the scene frozen puts the camera exactly over a pole, looking along the
@@ -112,7 +111,7 @@ TEST_F(NullTerra, ACameraAtAPoleSeesTheScene) {
   for (float rotateY : {0.0f, 1.0f}) {
     SCOPED_TRACE("Rotate Y " + std::to_string(rotateY));
     std::unique_ptr<Instance> instance =
-        instantiateNanProbe(kWidth, kHeight, joined(viewOf(1), {{"Rotate Y", rotateY}, {"Speed", 0.0f}}));
+        instantiateNanProbe(kWidth, kHeight, with(viewOf(1), {{"Rotate Y", rotateY}, {"Speed", 0.0f}}));
     ASSERT_TRUE(instance);
     ASSERT_EQ(instance->process(input), FF_SUCCESS);
     EXPECT_TRUE(opaqueUnitColours(instance->outputFloats()));
@@ -172,15 +171,12 @@ TEST_F(NullTerra, ImpossibleRoomFloorShowsTheGrate) {
 // The uniforms after a frame: every parameter mapped as its table row says, options as their
 // element index in a float.
 TEST_F(NullTerra, UniformsFollowTheParameters) {
-  const std::set<GLuint> before = livePrograms();
-  std::unique_ptr<Instance> instance = instantiate(
-      kWidth, kHeight,
+  const std::vector<ProgramUniforms> programs = programsAfter(
+      InputTexture(stage, 80, 48), 2, kWidth, kHeight,
       {{"Mode", 2.6f}, {"Scale", 0.11f}, {"Speed", 0.12f}, {"Smooth", 0.13f}, {"Thickness", 0.14f},
        {"Morph", 0.15f}, {"Camera Dist", 0.16f}, {"Rotate X", 0.17f}, {"Rotate Y", 0.18f}, {"Auto Rotate", 0.0f},
        {"Rotate Speed", 0.19f}, {"Color Scheme", 3.5f}, {"Color Hue", 0.21f}, {"Glow", 0.22f}, {"Blend", 0.23f},
        {"Fog", 0.24f}});
-  ASSERT_TRUE(instance);
-  EffectTest::run(*instance, InputTexture(stage, 80, 48), 2);
   Clock clock;
   clock.tick();
   clock.tick();
@@ -191,7 +187,7 @@ TEST_F(NullTerra, UniformsFollowTheParameters) {
       {"RotateX", {0.17f}}, {"RotateY", {0.18f}}, {"AutoRotate", {0.0f}}, {"RotateSpeed", {0.19f}},
       {"ColorScheme", {4.0f}}, {"ColorHue", {0.21f}}, {"Glow", {0.22f}}, {"BlendAmount", {0.23f}},
       {"Fog", {0.24f}}};
-  EXPECT_EQ(uniformsOfNewPrograms(before), std::vector<ProgramUniforms>{expected});
+  EXPECT_EQ(programs, std::vector<ProgramUniforms>{expected});
 }
 
 }  // namespace

@@ -34,12 +34,7 @@ constexpr int kSimSize = 512;
 // Both state textures, in the order the instance made them.
 using State = std::vector<std::vector<float>>;
 
-State readState() {
-  State state;
-  for (const auto& texture : temvo::test::liveTextures(GL_RGBA16F, kSimSize, kSimSize))
-    state.push_back(temvo::test::textureFloats(texture));
-  return state;
-}
+State readState() { return temvo::test::liveTextureFloats(GL_RGBA16F, kSimSize, kSimSize); }
 
 class Biomass : public EffectTest {
  protected:

@@ -254,13 +254,10 @@ TEST_F(EchoLoop, ParameterCornersLeaveNoNaN) {
 // back at the input-space position's place and as straight colour. A still loop therefore settles
 // on its input and stays there: a padded input does not drift toward a corner, and a translucent
 // one does not lose a further factor of its alpha every frame.
-class EchoLoops : public EffectTest, public testing::WithParamInterface<std::string> {
- protected:
-  void SetUp() override { open(GetParam()); }
-};
+using EchoLoops = temvo::test::EachEffectTest;
 
 INSTANTIATE_TEST_SUITE_P(Both, EchoLoops, testing::Values("TemvoEchoLoop", "TemvoSpotEchoLoop"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         temvo::test::effectName);
 
 TEST_P(EchoLoops, StillLoopSettlesOnItsInput) {
   // TemvoSpotEchoLoop also without blobs (no cell reaches the threshold), turn, zoom, blur or hue

@@ -50,9 +50,7 @@ std::vector<temvo::test::LiveTexture> stateTextures() {
 
 // Both state textures, in the order the instance made them.
 std::vector<std::vector<float>> readState() {
-  std::vector<std::vector<float>> state;
-  for (const auto& texture : stateTextures()) state.push_back(temvo::test::textureFloats(texture));
-  return state;
+  return temvo::test::liveTextureFloats(GL_RGBA32F, kStateSize, kStateSize);
 }
 
 // Every particle the same, in both textures.

@@ -5,7 +5,6 @@
 // it.
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -48,8 +47,8 @@ TEST_F(Sanctuary, AlphaZeroGivesTheInputWithItsAlpha) {
     for (float camera : {0.0f, 1.0f}) {
       SCOPED_TRACE(std::string(kScenes[scene]) + ", Camera Mode " + std::to_string(camera));
       const Settings settings = {{"Mode", float(scene)}, {"Camera Mode", camera}, {"Glow", 1.0f}};
-      EXPECT_EQ(temvo::test::largestDifference(render(content, 2, with(settings, {{"Alpha", 0.0f}})), content), 0);
-      EXPECT_GT(temvo::test::largestDifference(render(content, 2, settings), content), 0) << "at Alpha 1 it draws";
+      EXPECT_EQ(temvo::host::maxChannelDifference(render(content, 2, with(settings, {{"Alpha", 0.0f}})), content), 0);
+      EXPECT_GT(temvo::host::maxChannelDifference(render(content, 2, settings), content), 0) << "at Alpha 1 it draws";
     }
   }
 }
@@ -133,15 +132,12 @@ TEST_F(Sanctuary, GlowOnAMissEntersColourAndOpacity) {
 }
 
 TEST_F(Sanctuary, UniformsAreTheStoredValues) {
-  const std::set<GLuint> before = temvo::test::livePrograms();
-  auto instance = instantiate(
-      64, 36,
+  const std::vector<temvo::test::ProgramUniforms> programs = programsAfter(
+      InputTexture(translucentGradient(64, 36), 80, 40), 1, 64, 36,
       {{"Mode", 4.4f}, {"Camera Mode", 0.6f}, {"Speed", 0.0f}, {"Scale", 0.21f}, {"Column Radius", 0.31f},
        {"Wall Thickness", 0.41f}, {"Arch Height", 0.51f}, {"Smooth", 0.61f}, {"Grid Frequency", 0.71f},
        {"Line Width", 0.81f}, {"Camera Dist", 0.91f}, {"Rotate X", 0.12f}, {"Rotate Y", 0.22f}, {"Auto Rotate", 0.7f},
        {"Rotate Speed", 0.32f}, {"Wobble", 0.42f}, {"Color Hue", 0.52f}, {"Glow", 0.62f}, {"Alpha", 0.72f}});
-  ASSERT_TRUE(instance);
-  run(*instance, InputTexture(translucentGradient(64, 36), 80, 40), 1);
   const temvo::test::ProgramUniforms expected = {
       {"InputTexture", {0}}, {"MaxUV", {64.0f / 80.0f, 36.0f / 40.0f}}, {"Resolution", {80, 40}},
       {"Time", {static_cast<float>(1.0 / 60.0)}}, {"Mode", {4}}, {"CameraMode", {1}}, {"Speed", {0.0f}},
@@ -150,7 +146,7 @@ TEST_F(Sanctuary, UniformsAreTheStoredValues) {
       {"RotateX", {0.12f}}, {"RotateY", {0.22f}}, {"AutoRotate", {0.7f}}, {"RotateSpeed", {0.32f}},
       {"Wobble", {0.42f}}, {"ColorHue", {0.52f}}, {"Glow", {0.62f}}, {"Alpha", {0.72f}},
       {"TravelZ", {0.0f}}, {"GridShiftZ", {0.0f}}};
-  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<temvo::test::ProgramUniforms>{expected});
+  EXPECT_EQ(programs, std::vector<temvo::test::ProgramUniforms>{expected});
 }
 
 TEST_F(Sanctuary, FlythroughLooksAlongPlusZ) {
@@ -169,8 +165,7 @@ TEST_F(Sanctuary, FlythroughLooksAlongPlusZ) {
   const FloatFrame orbiting = renderFloats(
       content, 1, with(hall, {{"Auto Rotate", 0.0f}, {"Rotate X", 0.5f}, {"Speed", 0.0f},
                               {"Camera Dist", float((radius - 2.0) / 13.0)}}));
-  EXPECT_LE(temvo::test::pixelsDifferingBy(flying, orbiting, 0.001f), 96 * 54 / 200);
-  EXPECT_LT(temvo::test::largestChannelDifference(flying, orbiting), 0.1f);
+  temvo::test::expectAlike(flying, orbiting, 0.001f, 0.1f);
 }
 
 // One frame at a high speed: the plug-in sends the travel less whole periods of the scene (the
@@ -197,19 +192,14 @@ TEST_F(Sanctuary, FlightTravelLosesWholePeriodsAndNothingElse) {
   const InputTexture input(content);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    temvo::test::FloatInstance made =
-        floatInstance(96, 54, {{"Mode", c.mode}, {"Camera Mode", c.camera}, {"Speed", c.speed}, {"Wobble", 0.4f}});
-    ASSERT_TRUE(made.instance);
-    ASSERT_EQ(made.instance->process(input), FF_SUCCESS);
-    const FloatFrame reduced = frameOf(*made.instance);
-    const float travelZ = temvo::test::uniformValue(made.program, "TravelZ");
+    const float travelZ =
+        travelOfOneFrame(input, {{"Mode", c.mode}, {"Camera Mode", c.camera}, {"Speed", c.speed}, {"Wobble", 0.4f}},
+                         {{"TravelZ", float(c.travel)}, {"GridShiftZ", 0.0f}});
     EXPECT_GE(travelZ, c.reach);
     EXPECT_LT(travelZ, c.reach + c.period + 20.0 * (c.reach > 0));
     const double periodsRemoved = (c.travel - travelZ) / c.period;
     EXPECT_GE(periodsRemoved, 0.5);
     EXPECT_NEAR(periodsRemoved, std::round(periodsRemoved), 1e-5);
-
-    expectSamePictureWith(made, input, reduced, {{"TravelZ", float(c.travel)}, {"GridShiftZ", 0.0f}});
   }
 }
 

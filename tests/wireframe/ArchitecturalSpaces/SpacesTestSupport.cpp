@@ -32,15 +32,9 @@ int pixelsDifferingBy(const FloatFrame& a, const FloatFrame& b, float tolerance)
   return count;
 }
 
-double brightness(const FloatFrame& frame) {
-  double sum = 0.0;
-  for (size_t p = 0; p + 3 < frame.rgba.size(); p += 4)
-    sum += std::max({frame.rgba[p], frame.rgba[p + 1], frame.rgba[p + 2]});
-  return sum;
-}
-
-int largestDifference(const host::Image& a, const host::Image& b) {
-  return host::maxChannelDifference(a, b);
+void expectAlike(const FloatFrame& a, const FloatFrame& b, float pixelTolerance, float largest) {
+  EXPECT_LE(pixelsDifferingBy(a, b, pixelTolerance), a.width * a.height / 200);
+  EXPECT_LT(largestChannelDifference(a, b), largest);
 }
 
 FloatInstance SpacesTest::floatInstance(int width, int height, const Settings& settings) {
@@ -70,7 +64,7 @@ void SpacesTest::expectNothingBeyondTheList(const host::Image& content, const ch
     for (float camera : {0.0f, 1.0f}) {
       SCOPED_TRACE(std::string(modeName) + " " + std::to_string(mode) + ", Camera Mode " + std::to_string(camera));
       const host::Image output = render(content, 2, {{modeName, mode}, {"Camera Mode", camera}, {"Glow", 1.0f}});
-      EXPECT_EQ(largestDifference(output, expected), 0);
+      EXPECT_EQ(host::maxChannelDifference(output, expected), 0);
     }
   }
 }
@@ -104,16 +98,18 @@ void SpacesTest::expectFiniteEverywhere(const host::Image& content, const char* 
   }
 }
 
-void SpacesTest::expectSamePictureWith(FloatInstance& made, const host::InputTexture& input,
-                                       const FloatFrame& reduced,
-                                       const std::vector<std::pair<std::string, float>>& whole) {
+float SpacesTest::travelOfOneFrame(const host::InputTexture& input, const Settings& settings,
+                                   const std::vector<std::pair<std::string, float>>& whole) {
+  FloatInstance made = floatInstance(int(input.ffgl().Width), int(input.ffgl().Height), settings);
+  if (!made.instance) return NAN;
+  EXPECT_EQ(made.instance->process(input), FF_SUCCESS);
+  const FloatFrame reduced = frameOf(*made.instance);
   const float travelZ = uniformValue(made.program, "TravelZ");
   EXPECT_EQ(largestChannelDifference(redrawWith(*made.instance, made.program, input, {{"TravelZ", travelZ}}), reduced),
             0.0f)
       << "drawing again changes nothing by itself";
-  const FloatFrame unreduced = redrawWith(*made.instance, made.program, input, whole);
-  EXPECT_LE(pixelsDifferingBy(reduced, unreduced, 0.02f), reduced.width * reduced.height / 200);
-  EXPECT_LT(largestChannelDifference(reduced, unreduced), 0.5f);
+  expectAlike(reduced, redrawWith(*made.instance, made.program, input, whole), 0.02f, 0.5f);
+  return travelZ;
 }
 
 FloatFrame redrawWith(host::Instance& instance, GLuint program, const host::InputTexture& input,

@@ -6,13 +6,11 @@
 #include <GL/glew.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "EffectTest.h"
-#include "WireframeTest.h"
 #include "FFGLScreenQuad.h"
 #include "FFGLShader.h"
 #include "GlslExpressions.h"
@@ -21,7 +19,6 @@
 #include "host/Plugin.h"
 
 namespace temvo::test {
-
 
 // RGBA floats of a frame, row 0 at the bottom.
 struct FloatFrame {
@@ -36,12 +33,9 @@ struct FloatFrame {
 float largestChannelDifference(const FloatFrame& a, const FloatFrame& b, bool withAlpha = false);
 // How many pixels differ by more than `tolerance` in a colour channel.
 int pixelsDifferingBy(const FloatFrame& a, const FloatFrame& b, float tolerance);
-// The sum over all pixels of each pixel's largest colour channel, its value in HSV: a measure of
-// light that a change of hue leaves alone.
-double brightness(const FloatFrame& frame);
-
-// The largest difference of any channel of any pixel of two 8-bit images of one size.
-int largestDifference(const host::Image& a, const host::Image& b);
+// At most one pixel in 200 differs by more than `pixelTolerance` in a colour channel, and none by
+// `largest` or more: the same picture but for a few pixels at line edges.
+void expectAlike(const FloatFrame& a, const FloatFrame& b, float pixelTolerance, float largest);
 
 // An instance of a plug-in with a float host framebuffer, and its one program.
 struct FloatInstance {
@@ -69,12 +63,12 @@ class SpacesTest : public EffectTest {
   // corner of the parameters, read from the NaN-probe build, is a finite number.
   void expectFiniteEverywhere(const host::Image& content, const char* modeName,
                               const std::vector<Settings>& corners);
-  // After one frame of `made` over `input` (whose output is `reduced`): drawing its program again
-  // as it is changes nothing, and drawing it with the flight's uniforms set to `whole` (the whole
-  // travel, no shifts) gives the same picture but for a few pixels at line edges.
-  void expectSamePictureWith(FloatInstance& made, const host::InputTexture& input,
-                             const FloatFrame& reduced,
-                             const std::vector<std::pair<std::string, float>>& whole);
+  // One frame of a fresh float instance with `settings` over `input`, and the TravelZ it sent its
+  // program (NaN where the frame failed). Drawing that program again as it is changes nothing,
+  // and drawing it with the flight's uniforms set to `whole` (the whole travel, no shifts) gives
+  // the same picture but for a few pixels at line edges.
+  float travelOfOneFrame(const host::InputTexture& input, const Settings& settings,
+                         const std::vector<std::pair<std::string, float>>& whole);
 };
 
 // Draws the instance's program once more over `input` into its host framebuffer (cleared first),

@@ -4,7 +4,6 @@
 // travel loses whole periods without changing the picture. Every call must leave the GL state as
 // the host set it, blending off with ONE/ZERO included.
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -158,15 +157,12 @@ TEST_F(Trellis, GlowOnAMissHasTheHueOfColorHue) {
 }
 
 TEST_F(Trellis, UniformsFollowTheParameters) {
-  const std::set<GLuint> before = temvo::test::livePrograms();
-  auto instance = instantiate(64, 36,
-                              {{"Lattice Mode", 2.6f}, {"Camera Mode", 0.0f}, {"Speed", 0.11f}, {"Member Radius", 0.21f},
-                               {"Spacing", 0.31f}, {"Smooth", 0.41f}, {"Grid Freq", 0.51f}, {"Line Width", 0.61f},
-                               {"Camera Dist", 0.71f}, {"Rotate X", 0.81f}, {"Rotate Y", 0.91f}, {"Auto Rotate", 0.0f},
-                               {"Rotate Speed", 0.12f}, {"Wobble", 0.22f}, {"Color Hue", 0.32f}, {"Glow", 0.42f},
-                               {"Scale", 0.52f}, {"Alpha", 0.62f}});
-  ASSERT_TRUE(instance);
-  run(*instance, InputTexture(translucentGradient(64, 36), 80, 40), 1);
+  const std::vector<temvo::test::ProgramUniforms> programs = programsAfter(
+      InputTexture(translucentGradient(64, 36), 80, 40), 1, 64, 36,
+      {{"Lattice Mode", 2.6f}, {"Camera Mode", 0.0f}, {"Speed", 0.11f}, {"Member Radius", 0.21f}, {"Spacing", 0.31f},
+       {"Smooth", 0.41f}, {"Grid Freq", 0.51f}, {"Line Width", 0.61f}, {"Camera Dist", 0.71f}, {"Rotate X", 0.81f},
+       {"Rotate Y", 0.91f}, {"Auto Rotate", 0.0f}, {"Rotate Speed", 0.12f}, {"Wobble", 0.22f}, {"Color Hue", 0.32f},
+       {"Glow", 0.42f}, {"Scale", 0.52f}, {"Alpha", 0.62f}});
   const temvo::test::ProgramUniforms expected = {
       {"InputTexture", {0}}, {"MaxUV", {64.0f / 80.0f, 36.0f / 40.0f}}, {"Resolution", {80, 40}},
       {"Time", {static_cast<float>(1.0 / 60.0)}}, {"Mode", {3}}, {"CameraMode", {0}}, {"Speed", {0.11f}},
@@ -175,7 +171,7 @@ TEST_F(Trellis, UniformsFollowTheParameters) {
       {"CameraDist", {0.71f * 9.0f + 1.0f}}, {"RotateX", {0.81f}}, {"RotateY", {0.91f}}, {"AutoRotate", {0.0f}},
       {"RotateSpeed", {0.12f}}, {"Wobble", {0.22f}}, {"ColorHue", {0.32f}}, {"Glow", {0.42f}},
       {"TravelZ", {0.0f}}, {"GridShiftZ", {0.0f}}, {"HueShiftZ", {0.0f}}};
-  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<temvo::test::ProgramUniforms>{expected});
+  EXPECT_EQ(programs, std::vector<temvo::test::ProgramUniforms>{expected});
 }
 
 TEST_F(Trellis, FlythroughRestsAtTheOriginLookingAlongPlusZ) {
@@ -189,8 +185,7 @@ TEST_F(Trellis, FlythroughRestsAtTheOriginLookingAlongPlusZ) {
   const FloatFrame flying = renderFloats(content, 1, with(lattice, {{"Camera Mode", 1.0f}}));
   const FloatFrame orbiting = renderFloats(
       content, 1, with(lattice, {{"Auto Rotate", 0.0f}, {"Rotate X", 0.5f}, {"Camera Dist", float((4.0 * kPi - 1.0) / 9.0)}}));
-  EXPECT_LE(temvo::test::pixelsDifferingBy(flying, orbiting, 0.001f), 96 * 54 / 200);
-  EXPECT_LT(temvo::test::largestChannelDifference(flying, orbiting), 0.1f);
+  temvo::test::expectAlike(flying, orbiting, 0.001f, 0.1f);
 }
 
 // The flythrough after one frame at speed 600: t = 10, a travel of 20 along +z. The plug-in
@@ -203,18 +198,13 @@ TEST_F(Trellis, FlightTravelLosesWholePeriodsAndNothingElse) {
   const InputTexture input(content);
   for (int scene = 0; scene < 6; ++scene) {
     SCOPED_TRACE(kScenes[scene]);
-    temvo::test::FloatInstance made = floatInstance(
-        96, 54, {{"Lattice Mode", float(scene)}, {"Camera Mode", 1.0f}, {"Speed", 600.0f}, {"Rotate X", 0.1f}});
-    ASSERT_TRUE(made.instance);
-    ASSERT_EQ(made.instance->process(input), FF_SUCCESS);
-    const FloatFrame reduced = frameOf(*made.instance);
-    const float travelZ = temvo::test::uniformValue(made.program, "TravelZ");
+    const float travelZ = travelOfOneFrame(
+        input, {{"Lattice Mode", float(scene)}, {"Camera Mode", 1.0f}, {"Speed", 600.0f}, {"Rotate X", 0.1f}},
+        {{"TravelZ", 20.0f}, {"GridShiftZ", 0.0f}, {"HueShiftZ", 0.0f}});
     EXPECT_GE(travelZ, 0.0f);
     EXPECT_LT(travelZ, periods[scene]);
     const double periodsRemoved = (20.0 - travelZ) / periods[scene];
     EXPECT_NEAR(periodsRemoved, std::round(periodsRemoved), 1e-5);
-
-    expectSamePictureWith(made, input, reduced, {{"TravelZ", 20.0f}, {"GridShiftZ", 0.0f}, {"HueShiftZ", 0.0f}});
   }
 }
 
