@@ -27,7 +27,7 @@ class TemvoMeshShift : public SinglePassEffect<TemvoMeshShift> {
       // ID  name            type      default  member                          uniform
       {0, "Grid Mode",        option({"Morph Grid", "Boolean Grid", "Connected Grid", "Exploding Grid",
                                       "Wave Grid", "Fractal Grid"}),
-       0.0f, &TemvoMeshShift::gridMode, uniform("Mode")},
+       0.0f, &TemvoMeshShift::gridMode, optionUniform("Mode")},
       {1, "Grid Size",        standard, 0.4f, &TemvoMeshShift::gridSize,       uniform("GridSize", 6.0f, 2.0f)},
       {2, "Element Size",     standard, 0.4f, &TemvoMeshShift::elementSize,    uniform("ElementSize", 0.8f, 0.1f)},
       {3, "Morph Speed",      standard, 0.3f, &TemvoMeshShift::morphSpeed,     uniform("MorphSpeed")},
@@ -40,7 +40,7 @@ class TemvoMeshShift : public SinglePassEffect<TemvoMeshShift> {
       {10, "Rotate Y",        standard, 0.5f, &TemvoMeshShift::rotateY,        uniform("RotateY")},
       {11, "Auto Rotate",     boolean,  1.0f, &TemvoMeshShift::autoRotate,     uniform("AutoRotate")},
       {12, "Color Scheme",    option({"Cell Checker", "Normal Map", "Height Gradient", "Morph Phase", "Depth"}),
-       0.0f, &TemvoMeshShift::colorScheme, uniform("ColorScheme")},
+       0.0f, &TemvoMeshShift::colorScheme, optionUniform("ColorScheme")},
       {13, "Color Hue",       standard, 0.0f, &TemvoMeshShift::colorHue,       uniform("ColorHue")},
       {14, "Glow",            standard, 0.3f, &TemvoMeshShift::glow,           uniform("Glow")},
       {15, "Blend",           standard, 1.0f, &TemvoMeshShift::blend,          uniform("Blend")},

@@ -39,6 +39,7 @@ uniform float Blend;
 #include "sdf/sdTorus.glsl"
 #include "sdf/sdCappedCylinder.glsl"
 #include "sdf/opSmooth.glsl"
+#include "sdf/rep.glsl"
 #include "shading/twoToneLighting.glsl"
 #include "shading/hueRotationMatrix.glsl"
 #include "shading/fogGlowMix.glsl"
@@ -88,11 +89,6 @@ float sdMiniMandelbulb(vec3 p, float size) {
                            cos(6.0 * theta)) + c0;
   }
   return 0.5 * log(max(r, 1e-6)) * r / max(dr, 1e-6) * size;
-}
-
-// p in its cell of spacing s, [-s/2, s/2) per axis, and the cell's integer coordinates.
-vec3 repeatDomain(vec3 p, float s) {
-  return mod(p + 0.5 * s, s) - 0.5 * s;
 }
 
 vec3 cellId(vec3 p, float s) {
@@ -183,7 +179,7 @@ float mapScene(vec3 p, int mode, out float morphPhase) {
   float s = GridSize;
   float sz = ElementSize;
   float time = Time;
-  vec3 q = repeatDomain(p, s);
+  vec3 q = rep(p, s);
   vec3 cid = cellId(p, s);
   morphPhase = 0.0;
   if (mode == 0) return mapMorphGrid(q, cid, sz, time, morphPhase);

@@ -27,7 +27,7 @@ class TemvoNullTerra : public SinglePassEffect<TemvoNullTerra> {
       // ID  name         type      default  member                       uniform
       {0, "Mode",          option({"Sphere Grid", "Lattice", "Gyroid", "Crystal Cave", "Morphing Primitives",
                                    "Impossible Room"}),
-       0.0f, &TemvoNullTerra::mode, uniform("Mode")},
+       0.0f, &TemvoNullTerra::mode, optionUniform("Mode")},
       {1, "Scale",         standard, 0.4f, &TemvoNullTerra::scale,       uniform("Scale", 3.5f, 0.5f)},
       {2, "Speed",         standard, 0.3f, &TemvoNullTerra::speed,       uniform("Speed")},
       {3, "Smooth",        standard, 0.3f, &TemvoNullTerra::smooth,      uniform("Smooth", 0.49f, 0.01f)},
@@ -39,7 +39,7 @@ class TemvoNullTerra : public SinglePassEffect<TemvoNullTerra> {
       {9, "Auto Rotate",   boolean,  1.0f, &TemvoNullTerra::autoRotate,  uniform("AutoRotate")},
       {10, "Rotate Speed", standard, 0.3f, &TemvoNullTerra::rotateSpeed, uniform("RotateSpeed")},
       {11, "Color Scheme", option({"Normal Map", "Distance Gradient", "Orbit Position", "Checker", "Neon Edges"}),
-       0.0f, &TemvoNullTerra::colorScheme, uniform("ColorScheme")},
+       0.0f, &TemvoNullTerra::colorScheme, optionUniform("ColorScheme")},
       {12, "Color Hue",    standard, 0.0f, &TemvoNullTerra::colorHue,    uniform("ColorHue")},
       {13, "Glow",         standard, 0.3f, &TemvoNullTerra::glow,        uniform("Glow")},
       {14, "Blend",        standard, 1.0f, &TemvoNullTerra::blend,       uniform("BlendAmount")},

@@ -45,6 +45,7 @@ uniform float Fog;
 #include "sdf/opBoolean.glsl"
 #include "sdf/opSmooth.glsl"
 #include "sdf/rotXYZ.glsl"
+#include "sdf/rep.glsl"
 #include "shading/twoToneLighting.glsl"
 #include "shading/hueRotationMatrix.glsl"
 #include "shading/fogGlowMix.glsl"
@@ -61,13 +62,9 @@ struct SceneParameters {
 };
 SceneParameters scene;
 
-vec3 cellRepeat(vec3 p, float s) {
-  return mod(p + 0.5 * s, s) - 0.5 * s;
-}
-
 // Spheres with a tumbling cubic cavity, bored through vertically.
 float mapSphereGrid(vec3 p, SceneParameters sc) {
-  vec3 q = cellRepeat(p, sc.s);
+  vec3 q = rep(p, sc.s);
   float sphere = sdSphere(q, 0.35 * sc.s);
   float cube = sdBox((q * rotY(0.7 * sc.t)) * rotX(0.5 * sc.t), vec3(0.2 * sc.s));
   float cylinder = sdCylinder(q, 0.12 * sc.s, 0.6 * sc.s);
@@ -77,7 +74,7 @@ float mapSphereGrid(vec3 p, SceneParameters sc) {
 
 // A breathing lattice of rods with a spherical hollow at every junction.
 float mapLattice(vec3 p, SceneParameters sc) {
-  vec3 q = cellRepeat(p, sc.s);
+  vec3 q = rep(p, sc.s);
   float r = sc.th * (1.0 + 0.3 * sin(0.8 * sc.t));
   float lattice = opSmoothUnion(opSmoothUnion(sdCylInfX(q, r), sdCylInfY(q, r), sc.k),
                                 sdCylInfZ(q, r), sc.k);
@@ -96,9 +93,9 @@ float mapGyroid(vec3 p, SceneParameters sc) {
 // A spherical hall of radius 3s in rock riddled with spherical and cubic pockets.
 float mapCrystalCave(vec3 p, SceneParameters sc) {
   float shell = -sdSphere(p, 3.0 * sc.s);
-  vec3 q = cellRepeat(p, sc.s);
+  vec3 q = rep(p, sc.s);
   float spheres = sdSphere(q, 0.3 * sc.s + 0.05 * sin(sc.t + 0.5 * p.x));
-  vec3 q2 = mod(p + 0.25 * sc.s, 0.5 * sc.s) - 0.25 * sc.s;
+  vec3 q2 = rep(p, 0.5 * sc.s);
   float cubes = sdBox(q2 * rotY(0.3 * sc.t), vec3(0.12 * sc.s));
   float cave = opSmoothSubtract(spheres, shell, sc.k);
   return opSmoothSubtract(cubes, cave, 0.5 * sc.k);
@@ -106,7 +103,7 @@ float mapCrystalCave(vec3 p, SceneParameters sc) {
 
 // Every cell's element runs through sphere, box, torus and octahedron as m goes from 0 to 1.
 float mapMorphPrim(vec3 p, SceneParameters sc) {
-  vec3 q = cellRepeat(p, sc.s);
+  vec3 q = rep(p, sc.s);
   float sphere = sdSphere(q, 0.3 * sc.s);
   float box = sdBox(q, vec3(0.25 * sc.s));
   float torus = sdTorus(q, vec2(0.25 * sc.s, 0.08 * sc.s));
@@ -127,16 +124,16 @@ float mapImpossibleRoom(vec3 p, SceneParameters sc) {
   float s = sc.s;
   float period = 2.0 * s;
   vec3 q = p;
-  q.z = mod(q.z + 0.5 * period, period) - 0.5 * period;
+  q.z = rep(q.z, period);
   float room = -sdBox(q, vec3(s, 0.8 * s, s));
 
   vec3 c = q;
   c.x = abs(c.x) - 0.7 * s;
-  c.z = mod(c.z + 0.25 * s, 0.5 * s) - 0.25 * s;
+  c.z = rep(c.z, 0.5 * s);
   float columns = sdCylinder(c, 0.06 * s, 0.8 * s);
 
   vec3 a = q;
-  a.z = mod(a.z + 0.25 * s, 0.5 * s) - 0.25 * s;
+  a.z = rep(a.z, 0.5 * s);
   float archCut = opUnion(sdBox(a, vec3(1.2 * s, 0.5 * s, 0.15 * s)),
                           sdSphere(a - vec3(0.0, 0.5 * s, 0.0), 0.2 * s));
 
@@ -144,7 +141,7 @@ float mapImpossibleRoom(vec3 p, SceneParameters sc) {
   vec3 g = q;
   g.y += 0.8 * s;
   float cell = 0.3 * s;
-  g.xz = mod(g.xz + 0.5 * cell, cell) - 0.5 * cell;
+  g.xz = rep(g.xz, cell);
   float grate = sdBox(g, vec3(0.35 * cell, 0.02 * s, 0.35 * cell));
 
   float orb = sdSphere(q - vec3(0.3 * s * sin(0.7 * sc.t), 0.2 * s * sin(0.5 * sc.t), 0.0), 0.08 * s);

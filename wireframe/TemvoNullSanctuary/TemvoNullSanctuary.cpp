@@ -100,9 +100,9 @@ class TemvoNullSanctuary : public SinglePassEffect<TemvoNullSanctuary> {
       // ID  name             type      default  member                                uniform
       {0, "Mode",             option({"Gothic Cathedral", "Infinite Staircase", "Temple Columns",
                                       "Fractal Tower", "Portal Hall", "Crystalline Vault"}),
-       0.0f, &TemvoNullSanctuary::mode, uniform("Mode")},
+       0.0f, &TemvoNullSanctuary::mode, optionUniform("Mode")},
       {1, "Camera Mode",      option({"Orbit", "Flythrough"}), 0.0f, &TemvoNullSanctuary::cameraMode,
-       uniform("CameraMode")},
+       optionUniform("CameraMode")},
       {2, "Speed",            standard, 0.3f, &TemvoNullSanctuary::speed,         uniform("Speed")},
       {3, "Scale",            standard, 0.3f, &TemvoNullSanctuary::scale,         uniform("Scale")},
       {4, "Column Radius",    standard, 0.3f, &TemvoNullSanctuary::columnRadius,  uniform("ColumnRadius")},

@@ -3,29 +3,15 @@
 // to the input, seen by an orbit camera or a camera flying through; the input's alpha passes
 // through. Every parameter arrives raw (options as their rounded index) and is mapped here.
 #include "fragmentPrologue.glsl"
-uniform float Mode;
-uniform float CameraMode;
-uniform float Speed;
+#include "raymarch/wireframeUniforms.glsl"
 uniform float Scale;
 uniform float ColumnRadius;
 uniform float WallThickness;
 uniform float ArchHeight;
-uniform float Smooth;
-uniform float GridFreq;
-uniform float LineWidth;
-uniform float CameraDist;
-uniform float RotateX;
-uniform float RotateY;
-uniform float AutoRotate;
-uniform float RotateSpeed;
-uniform float Wobble;
-uniform float ColorHue;
-uniform float Glow;
 uniform float Alpha;
-// The travel along z of the flythrough camera, or of the orbit's centre where it slides, less
-// whole periods of the scene, which the camera does not see, so that it stays small; and the
-// removed travel within one period of the grid lines, which follow the world's z.
-uniform float TravelZ;
+// TravelZ is the travel along z of the flythrough camera, or of the orbit's centre where it
+// slides; GridShiftZ the travel taken off it, within one period of the grid lines, which follow
+// the world's z.
 uniform float GridShiftZ;
 #include "fragmentVaryings.glsl"
 

@@ -71,9 +71,9 @@ class TemvoNullTrellis : public SinglePassEffect<TemvoNullTrellis> {
   inline static const ParameterTable<TemvoNullTrellis> parameters{
       // ID  name            type      default  member                              uniform
       {0, "Lattice Mode",    option({"Cubic", "Diamond", "Honeycomb", "Voronoi", "Woven", "Scaffolding"}),
-       0.0f, &TemvoNullTrellis::latticeMode, uniform("Mode")},
+       0.0f, &TemvoNullTrellis::latticeMode, optionUniform("Mode")},
       {1, "Camera Mode",     option({"Orbit", "Flythrough"}), 0.0f, &TemvoNullTrellis::cameraMode,
-       uniform("CameraMode")},
+       optionUniform("CameraMode")},
       {2, "Speed",           standard, 0.3f, &TemvoNullTrellis::speed,        uniform("Speed")},
       {3, "Scale",           standard, 0.3f, &TemvoNullTrellis::scale},
       {4, "Member Radius",   standard, 0.3f, &TemvoNullTrellis::memberRadius, uniform("MemberRadius", 0.29f, 0.01f)},

@@ -3,26 +3,12 @@
 // camera flying along +z, added to the input. Grid lines, crease lines and silhouettes coloured by
 // position and depth, lit from one direction, and a near-miss glow on every pixel.
 #include "fragmentPrologue.glsl"
-uniform float Mode;
-uniform float CameraMode;
-uniform float Speed;
+#include "raymarch/wireframeUniforms.glsl"
 uniform float MemberRadius;
 uniform float Spacing;
-uniform float Smooth;
-uniform float GridFreq;
-uniform float LineWidth;
-uniform float CameraDist;
-uniform float RotateX;
-uniform float RotateY;
-uniform float AutoRotate;
-uniform float RotateSpeed;
-uniform float Wobble;
-uniform float ColorHue;
-uniform float Glow;
-// The flythrough's travel along z less whole periods of the scene, which the camera does not see,
-// so that it stays small; and the removed travel within one period of the grid lines and of the
-// hue, which follow the world's z and are put back with them.
-uniform float TravelZ;
+// TravelZ is the flythrough's travel along z; GridShiftZ and HueShiftZ the travel taken off it,
+// within one period of the grid lines and of the hue, which follow the world's z and are put back
+// with them.
 uniform float GridShiftZ;
 uniform float HueShiftZ;
 #include "fragmentVaryings.glsl"

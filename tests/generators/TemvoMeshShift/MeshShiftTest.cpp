@@ -88,16 +88,17 @@ TEST_F(MeshShift, BlendZeroGivesTheInputAndNoCornerGivesNan) {
 }
 
 // A grid mode beyond the list, or below it, is the Fractal Grid; a colour scheme beyond the list
-// is Depth. The index is int(value + 0.5) of the rounded value: -1 is scheme 0 and -3, stored as
-// -2, lies below the list.
+// is Depth. An option is stored rounded, rounded again at upload and read as int(U + 0.5), each
+// rounding the integer part of the value + 0.5: -1 and -3 (stored -2, sent -1) are element 0, and
+// -4 (stored -3, sent -2) lies below the list.
 TEST_F(MeshShift, OptionsBeyondTheListsTakeTheLastElement) {
   struct Case {
     const char* option;
     float listed, other;
   };
-  const Case cases[] = {{"Grid Mode", 5.0f, 6.0f},     {"Grid Mode", 5.0f, -3.0f},  {"Grid Mode", 5.0f, 3.0e9f},
-                        {"Color Scheme", 4.0f, 7.0f},  {"Color Scheme", 4.0f, -3.0f},
-                        {"Color Scheme", 0.0f, -1.0f}, {"Color Scheme", 4.0f, -3.0e9f}};
+  const Case cases[] = {{"Grid Mode", 5.0f, 6.0f},     {"Grid Mode", 5.0f, -4.0f},    {"Grid Mode", 5.0f, 3.0e9f},
+                        {"Grid Mode", 0.0f, -3.0f},    {"Color Scheme", 4.0f, 7.0f},  {"Color Scheme", 4.0f, -4.0f},
+                        {"Color Scheme", 0.0f, -1.0f}, {"Color Scheme", 0.0f, -3.0f}, {"Color Scheme", 4.0f, -3.0e9f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.option) + " " + std::to_string(c.other));
     EXPECT_EQ(frame(2, {{c.option, c.other}}), frame(2, {{c.option, c.listed}}));

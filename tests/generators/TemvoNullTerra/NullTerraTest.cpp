@@ -62,7 +62,8 @@ TEST_F(NullTerra, ModeBeyondTheListDrawsNothing) {
   Image scaled(kWidth, kHeight);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) scaled.at(x, y) = toRgba(rgbOf(stage.at(x, y)) * 0.6f);
-  for (float mode : {6.0f, 40.0f, -3.0f, 3.0e9f}) {
+  // -4 is stored as -3 and sent as -2, below the list; -3 would be sent as -1, which is mode 0.
+  for (float mode : {6.0f, 40.0f, -4.0f, 3.0e9f}) {
     SCOPED_TRACE("Mode " + std::to_string(mode));
     EXPECT_EQ(frame(2, {{"Mode", mode}, {"Glow", 1.0f}}), Image(kWidth, kHeight, Rgba{0, 0, 0, 255}));
     EXPECT_LE(host::maxChannelDifference(frame(2, {{"Mode", mode}, {"Blend", 0.4f}}), scaled), 1);

@@ -60,7 +60,8 @@ FloatFrame SpacesTest::frameOf(host::Instance& instance) {
 
 void SpacesTest::expectNothingBeyondTheList(const host::Image& content, const char* modeName,
                                             const host::Image& expected) {
-  for (float mode : {6.0f, 7.4f, 1000.0f, 1e30f, -3.0f}) {
+  // -4 is stored as -3 and sent as -2, below the list (-3 would be sent as -1, scene 0).
+  for (float mode : {6.0f, 7.4f, 1000.0f, 1e30f, -4.0f}) {
     for (float camera : {0.0f, 1.0f}) {
       SCOPED_TRACE(std::string(modeName) + " " + std::to_string(mode) + ", Camera Mode " + std::to_string(camera));
       const host::Image output = render(content, 2, {{modeName, mode}, {"Camera Mode", camera}, {"Glow", 1.0f}});
