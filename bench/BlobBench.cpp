@@ -6,47 +6,18 @@
 #include <vector>
 
 #include "BlobDetector.h"
+#include "BlobScenes.h"
 #include "DetectionGrid.h"
 
 namespace {
-
-enum Scene { kNoBlob, kOneBlob, kTwentyBlobs, kCheckerboard };
-
-void paint(std::vector<uint8_t>& frame, uint32_t width, uint32_t x, uint32_t y) {
-  for (int c = 0; c < 4; ++c) frame[(size_t(y) * width + x) * 4 + c] = 255;
-}
 
 // White on black, opaque.
 std::vector<uint8_t> makeFrame(Scene scene, uint32_t width, uint32_t height) {
   std::vector<uint8_t> frame(size_t(width) * height * 4, 0);
   for (size_t i = 3; i < frame.size(); i += 4) frame[i] = 255;
-  switch (scene) {
-    case kNoBlob:
-      break;
-    case kOneBlob:
-      for (uint32_t y = 0; y < height; ++y)
-        for (uint32_t x = 0; x < width; ++x) paint(frame, width, x, y);
-      break;
-    case kTwentyBlobs:
-      // Five by four tiles, a rectangle of half the tile's size in the middle of each.
-      for (uint32_t y = 0; y < height; ++y) {
-        for (uint32_t x = 0; x < width; ++x) {
-          const uint32_t tx = x * 5 % width, ty = y * 4 % height;
-          if (tx >= width / 4 && tx < width * 3 / 4 && ty >= height / 4 && ty < height * 3 / 4)
-            paint(frame, width, x, y);
-        }
-      }
-      break;
-    case kCheckerboard: {
-      // Alternate cells of the grid, the most components a grid can hold.
-      const int cols = gridSize(width), rows = gridSize(height);
-      for (int gy = 0; gy < rows; ++gy)
-        for (int gx = gy % 2; gx < cols; gx += 2)
-          paint(frame, width, sampleCoordinate(gx, cols, width),
-                sampleCoordinate(gy, rows, height));
-      break;
-    }
-  }
+  paintScene(scene, width, height, [&](uint32_t x, uint32_t y) {
+    for (int c = 0; c < 4; ++c) frame[(size_t(y) * width + x) * 4 + c] = 255;
+  });
   return frame;
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DetectionGrid.h"
+#include "BlobScenes.h"
 #include "HostFrames.h"
 #include "ReadPixelsLog.h"
 #include "host/GlContext.h"
@@ -17,39 +17,12 @@ namespace {
 using temvo::host::Image;
 using temvo::host::Rgba;
 
-enum Scene { kNoBlob, kOneBlob, kTwentyBlobs, kCheckerboard };
-
 constexpr Rgba kWhite{255, 255, 255, 255};
 
 // White on opaque black.
 Image makeFrame(Scene scene, int width, int height) {
   Image frame(width, height, Rgba{0, 0, 0, 255});
-  switch (scene) {
-    case kNoBlob:
-      break;
-    case kOneBlob:
-      frame = Image(width, height, kWhite);
-      break;
-    case kTwentyBlobs:
-      // Five by four tiles, a rectangle of half the tile's size in the middle of each.
-      for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-          const int tx = x * 5 % width, ty = y * 4 % height;
-          if (tx >= width / 4 && tx < width * 3 / 4 && ty >= height / 4 && ty < height * 3 / 4)
-            frame.at(x, y) = kWhite;
-        }
-      }
-      break;
-    case kCheckerboard: {
-      // Alternate cells of the detection grid: the most components a grid can hold.
-      const int cols = gridSize(width), rows = gridSize(height);
-      for (int gy = 0; gy < rows; ++gy)
-        for (int gx = gy % 2; gx < cols; gx += 2)
-          frame.at(static_cast<int>(sampleCoordinate(gx, cols, width)),
-                   static_cast<int>(sampleCoordinate(gy, rows, height))) = kWhite;
-      break;
-    }
-  }
+  paintScene(scene, width, height, [&](uint32_t x, uint32_t y) { frame.at(int(x), int(y)) = kWhite; });
   return frame;
 }
 

@@ -17,3 +17,12 @@ inline double ReduceTravel(double travel, double period, double keep = 0.0) {
   if (!(periods > 0.0)) return travel;
   return std::copysign(size - periods * period, travel);
 }
+
+// x modulo `period`, in [0, period); 0 for a period that is not positive. What a term that
+// follows the world's coordinates (grid lines, a hue) gets back of the travel ReduceTravel took
+// off, within that term's own period.
+inline double RemainderIn(double x, double period) {
+  if (!(period > 0.0)) return 0.0;
+  const double rest = x - std::floor(x / period) * period;
+  return rest < period ? rest : 0.0;
+}

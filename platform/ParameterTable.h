@@ -40,7 +40,7 @@ struct ParamType {
 
 // How a parameter reaches its uniform each frame, when the mapping is plain.
 struct Upload {
-  enum class As { Nothing, Float, Int, Vector };
+  enum class As { Nothing, Float, Int, Option, Vector };
   As as = As::Nothing;
   const char* name = nullptr;
   float scale = 1.0f, offset = 0.0f;  // v × scale + offset, in single precision
@@ -80,6 +80,9 @@ struct ParameterWords {
   }
   // int uniform = int(v + 0.5): an option's element index.
   static Upload intUniform(const char* name) { return {Upload::As::Int, name}; }
+  // float uniform = float(trunc(v + 0.5)): an option's element index as a float, rounded again at
+  // upload (a stored negative index moves one step toward 0).
+  static Upload optionUniform(const char* name) { return {Upload::As::Option, name}; }
   // vec2, vec3 or vec4 uniform of this row and the next ones (a colour's red, green and blue),
   // each component v × scale + offset.
   static Upload vectorUniform(const char* name, int components, float scale = 1.0f,
@@ -161,6 +164,7 @@ class ParameterTable {
       switch (u.as) {
         case Upload::As::Float: shader.Set(u.name, mapped(i)); break;
         case Upload::As::Int: shader.Set(u.name, OptionIndex(plugin.*rows_[i].member)); break;
+        case Upload::As::Option: shader.Set(u.name, RoundOption(plugin.*rows_[i].member)); break;
         case Upload::As::Vector:
           if (u.components == 2) shader.Set(u.name, mapped(i), mapped(i + 1));
           if (u.components == 3) shader.Set(u.name, mapped(i), mapped(i + 1), mapped(i + 2));

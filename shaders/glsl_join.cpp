@@ -1,6 +1,7 @@
 // Build step: joins GLSL programs from their files and embeds them as C++ string constants.
 //
-//   glsl_join --header OUT.h [--source OUT.cpp] --glsl-dir DIR [-I DIR]... ENTRY.glsl...
+//   glsl_join --header OUT.h [--source OUT.cpp] --glsl-dir DIR [-I DIR]... [-D NAME]...
+//             ENTRY.glsl...
 //
 // Every ENTRY is one complete shader stage named after its file (`fooVertexShader.glsl`,
 // `barFragmentShader.glsl`). A line `#include "name.glsl"` is replaced by that file, looked up
@@ -8,7 +9,8 @@
 // most once, so every shared function is defined once per program however often it is asked for.
 // The joined text of each program is also written to DIR/<name>.vert or .frag for the GLSL
 // reference compiler. With --source the header declares the constants and OUT.cpp defines them;
-// without it the header defines them inline.
+// without it the header defines them inline. Each -D NAME puts "#define NAME" right after the
+// program's first line, its #version.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -62,13 +64,17 @@ std::string includedName(const std::string& line) {
 
 class Joiner {
  public:
-  explicit Joiner(std::vector<fs::path> includeDirs) : includeDirs_(std::move(includeDirs)) {}
+  Joiner(std::vector<fs::path> includeDirs, std::vector<std::string> defines)
+      : includeDirs_(std::move(includeDirs)), defines_(std::move(defines)) {}
 
   std::string join(const fs::path& entry) {
     included_.clear();
     std::string out;
     append(fs::canonical(entry), out);
-    return out;
+    const size_t versionEnd = out.find('\n') + 1;
+    std::string defines;
+    for (const std::string& name : defines_) defines += "#define " + name + '\n';
+    return out.insert(versionEnd, defines);
   }
 
  private:
@@ -93,6 +99,7 @@ class Joiner {
   }
 
   std::vector<fs::path> includeDirs_;
+  std::vector<std::string> defines_;
   std::set<fs::path> included_;
 };
 
@@ -118,6 +125,7 @@ int main(int argc, char** argv) {
   try {
     fs::path header, source, glslDir;
     std::vector<fs::path> includeDirs, entries;
+    std::vector<std::string> defines;
     for (int i = 1; i < argc; ++i) {
       const std::string arg = argv[i];
       auto value = [&]() -> fs::path {
@@ -128,12 +136,13 @@ int main(int argc, char** argv) {
       else if (arg == "--source") source = value();
       else if (arg == "--glsl-dir") glslDir = value();
       else if (arg == "-I") includeDirs.push_back(value());
+      else if (arg == "-D") defines.push_back(value().string());
       else entries.push_back(arg);
     }
     if (header.empty() || glslDir.empty() || entries.empty())
-      throw std::runtime_error("usage: glsl_join --header H [--source S] --glsl-dir D [-I DIR]... FILE...");
+      throw std::runtime_error("usage: glsl_join --header H [--source S] --glsl-dir D [-I DIR]... [-D NAME]... FILE...");
 
-    Joiner joiner(includeDirs);
+    Joiner joiner(includeDirs, defines);
     std::vector<Program> programs;
     for (const auto& entry : entries) {
       Program program;

@@ -1,5 +1,6 @@
-// The shared raymarch and shading blocks as the GL driver runs them: each case is evaluated by
-// raymarchExpressionsFragmentShader.glsl into a float target and read back, one pass per table.
+// The shared raymarch, shading and fractal blocks as the GL driver runs them: each case is
+// evaluated by raymarchExpressionsFragmentShader.glsl into a float target and read back, one pass
+// per table.
 // The expected values are those the blocks' formulas give for simple inputs, worked out by hand.
 #include <GL/glew.h>
 
@@ -48,6 +49,11 @@ enum class Expression {
   HueRotation,       // hueRotationMatrix(a.x) * b.xyz
   NormalMapColor,    // normalMapColor(a.xyz, a.w)
   FogGlowMix,        // fogGlowMix(input a.xyz, hit a.w, lit b.xyz, fog b.w, glow c.xyz, brightness c.w, blend d.x)
+  SierpinskiFold,    // sierpinskiFold(a.xyz)
+  KaleidoscopicFold, // kaleidoscopicFold(a.xyz)
+  BoxSphereFold,     // boxSphereFold(z = a.xyz, dr = a.w): (z, dr)
+  MandelbulbPower,   // mandelbulbPower(a.xyz, r = b.x, power = b.y)
+  PolarAngle,        // polarAngle(a.xy)
 };
 
 // Scenes of mapSimple in the test shader: (kind, parameter).
@@ -446,6 +452,53 @@ TEST_F(RaymarchBlocks, FogGlowMixGivesInputAtBlendZeroAndSceneAtBlendOne) {
        {0.5f}},
       {"brightness scales surface and glow", Expression::FogGlowMix, input, lit,
        {2 * scene.x, 2 * scene.y, 2 * scene.z}, 1e-6f, glowBright, {1}},
+  });
+}
+
+TEST_F(RaymarchBlocks, FoldsReflectInTheirOrder) {
+  const Vec4 none{};
+  expectCases({
+      {"sierpinski: every sum positive, unchanged", Expression::SierpinskiFold, {1, 2, 3}, none, {1, 2, 3}, 0},
+      {"sierpinski: x + y < 0 swaps and negates x and y", Expression::SierpinskiFold, {-3, -1, 0.5f}, none, {1, 3, 0.5f}, 0},
+      {"sierpinski: the x-y fold, then the y-z fold", Expression::SierpinskiFold, {0.5f, -2, -1}, none, {2, 1, 0.5f}, 0},
+      {"sierpinski: the x-y fold, then the x-z fold", Expression::SierpinskiFold, {-1, 0.5f, -2}, none, {2, 1, 0.5f}, 0},
+      {"kaleidoscopic: abs, sorted down", Expression::KaleidoscopicFold, {-1, 3, -2}, none, {3, 2, 1}, 0},
+      {"kaleidoscopic: largest last", Expression::KaleidoscopicFold, {0.5f, -0.25f, 4}, none, {4, 0.5f, 0.25f}, 0},
+      {"kaleidoscopic: already sorted", Expression::KaleidoscopicFold, {3, -2, 1}, none, {3, 2, 1}, 0},
+  });
+}
+
+TEST_F(RaymarchBlocks, BoxAndSphereFoldScaleTheDerivativeWithThePoint) {
+  const Vec4 none{};
+  expectCases({
+      {"inside the inner sphere: x 4", Expression::BoxSphereFold, {0.1f, 0, 0, 1}, none, {0.4f, 0, 0, 4}, 1e-6f},
+      {"between the spheres: / |z|^2", Expression::BoxSphereFold, {0.6f, 0, 0, 2}, none,
+       {0.6f / 0.36f, 0, 0, 2 / 0.36f}, 1e-5f},
+      {"box fold onto the inner sphere's radius", Expression::BoxSphereFold, {1.5f, 0, 0, 1}, none, {2, 0, 0, 4}, 0},
+      {"box fold outside the unit sphere", Expression::BoxSphereFold, {3, -2.5f, 0, 1}, none, {-1, 0.5f, 0, 1}, 0},
+  });
+}
+
+TEST_F(RaymarchBlocks, MandelbulbPowerTurnsAndStretches) {
+  expectCases({
+      {"+z stays +z", Expression::MandelbulbPower, {0, 0, 1}, {1, 8}, {0, 0, 1}, 1e-6f},
+      {"+x squared points to -z", Expression::MandelbulbPower, {1, 0, 0}, {1, 2}, {0, 0, -1}, 1e-6f},
+      {"+y cubed", Expression::MandelbulbPower, {0, 2, 0}, {2, 3}, {0, 8, 0}, 1e-5f},
+      {"on the z axis the azimuth is 0", Expression::MandelbulbPower, {0, 0, 2}, {2, 8}, {0, 0, 256}, 1e-3f},
+      // A length a little short of the true one puts z.z / r beyond 1: the angle is that of 1.
+      {"a short length above", Expression::MandelbulbPower, {0, 0, 1}, {0.99f, 2}, {0, 0, 0.9801f}, 1e-6f},
+      {"a short length below", Expression::MandelbulbPower, {0, 0, -1}, {0.99f, 2}, {0, 0, 0.9801f}, 1e-5f},
+  });
+}
+
+TEST_F(RaymarchBlocks, PolarAngleIsZeroAtTheOrigin) {
+  const Vec4 none{};
+  expectCases({
+      {"origin", Expression::PolarAngle, {0, 0}, none, {0}, 0},
+      {"+x", Expression::PolarAngle, {1, 0}, none, {0}, 0},
+      {"+y", Expression::PolarAngle, {0, 1}, none, {kPi / 2}, 1e-6f},
+      {"-x", Expression::PolarAngle, {-1, 0}, none, {kPi}, 1e-6f},
+      {"-y", Expression::PolarAngle, {0, -2}, none, {-kPi / 2}, 1e-6f},
   });
 }
 

@@ -1,6 +1,6 @@
 #version 410 core
-// Evaluates the raymarch and shading blocks, one case per output pixel: column i of Cases holds
-// the expression index in row 0 and the arguments a, b, c, d in rows 1 to 4.
+// Evaluates the raymarch, shading and fractal blocks, one case per output pixel: column i of Cases
+// holds the expression index in row 0 and the arguments a, b, c, d in rows 1 to 4.
 uniform sampler2D Cases;
 out vec4 fragColor;
 #define MAX_STEPS 60
@@ -25,6 +25,8 @@ out vec4 fragColor;
 #include "shading/twoToneLighting.glsl"
 #include "shading/hueRotationMatrix.glsl"
 #include "shading/fogGlowMix.glsl"
+#include "fractal/folds.glsl"
+#include "fractal/mandelbulbPower.glsl"
 
 // The scene the sampling blocks see: (kind, parameter). Kind 0 a sphere of radius parameter about
 // the origin, 1 the constant parameter everywhere, 2 parameter x p.z, 3 parameter x dot(p, p).
@@ -102,6 +104,16 @@ vec4 evaluate(int expression, vec4 a, vec4 b, vec4 c, vec4 d) {
     case 24: return vec4(hueRotationMatrix(a.x) * b.xyz, 0.0);
     case 25: return vec4(normalMapColor(a.xyz, a.w), 0.0);
     case 26: return vec4(fogGlowMix(a.xyz, a.w > 0.5, b.xyz, b.w, c.xyz, c.w, d.x), 0.0);
+    case 27: return vec4(sierpinskiFold(a.xyz), 0.0);
+    case 28: return vec4(kaleidoscopicFold(a.xyz), 0.0);
+    case 29: {
+      vec3 z = a.xyz;
+      float dr = a.w;
+      boxSphereFold(z, dr);
+      return vec4(z, dr);
+    }
+    case 30: return vec4(mandelbulbPower(a.xyz, b.x, b.y), 0.0);
+    case 31: return vec4(polarAngle(a.xy), 0.0, 0.0, 0.0);
   }
   return vec4(-1.0);
 }

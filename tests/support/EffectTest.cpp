@@ -2,25 +2,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace temvo::test {
 
-void EffectTest::open(const std::string& effect) {
-  library = std::make_unique<host::Library>(pluginPath(effect));
+void EffectTest::open(const std::string& name) {
+  effect = name;
+  library = std::make_unique<host::Library>(pluginPath(name));
 }
 
 void EffectTest::TearDown() {
-  if (!library) return;
-  const std::vector<std::string> faults = library->takeFaults();
-  std::string text;
-  for (const std::string& fault : faults) text += "\n  " + fault;
-  EXPECT_TRUE(faults.empty()) << "GL errors or state differences:" << text;
+  for (host::Library* loaded : {library.get(), nanProbe.get()}) {
+    if (!loaded) continue;
+    const std::vector<std::string> faults = loaded->takeFaults();
+    std::string text;
+    for (const std::string& fault : faults) text += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << loaded->path() << ": GL errors or state differences:" << text;
+  }
 }
 
 std::unique_ptr<host::Instance> EffectTest::instantiate(int width, int height,
-                                                        const std::vector<Setting>& settings,
+                                                        const Settings& settings,
                                                         host::HostFormat format) {
-  std::unique_ptr<host::Instance> instance = library->instantiate(width, height, format);
+  return withSettings(library->instantiate(width, height, format), settings);
+}
+
+std::unique_ptr<host::Instance> EffectTest::instantiateNanProbe(int width, int height,
+                                                                const Settings& settings) {
+  if (!nanProbe) nanProbe = std::make_unique<host::Library>(testPluginPath(effect + "NanProbe"));
+  return withSettings(nanProbe->instantiate(width, height, host::HostFormat::Rgba32F), settings);
+}
+
+std::unique_ptr<host::Instance> EffectTest::withSettings(std::unique_ptr<host::Instance> instance,
+                                                         const Settings& settings) {
   EXPECT_NE(instance, nullptr);
   if (!instance) return nullptr;
   for (const Setting& s : settings) EXPECT_EQ(instance->setParameter(s.name, s.value), FF_SUCCESS);
@@ -33,14 +47,22 @@ host::Image EffectTest::run(host::Instance& instance, const host::InputTexture& 
   return instance.output();
 }
 
-host::Image EffectTest::render(const host::Image& content, int frames,
-                               const std::vector<Setting>& settings, int hardwareWidth,
-                               int hardwareHeight) {
+host::Image EffectTest::render(const host::Image& content, int frames, const Settings& settings,
+                               int hardwareWidth, int hardwareHeight) {
   const host::InputTexture input(content, hardwareWidth ? hardwareWidth : content.width(),
                                  hardwareHeight ? hardwareHeight : content.height());
   std::unique_ptr<host::Instance> instance =
       instantiate(content.width(), content.height(), settings);
   return instance ? run(*instance, input, frames) : host::Image();
+}
+
+std::vector<ProgramUniforms> EffectTest::programsAfter(const host::InputTexture& input, int frames,
+                                                     int width, int height, const Settings& settings) {
+  const std::set<GLuint> before = livePrograms();
+  std::unique_ptr<host::Instance> instance = instantiate(width, height, settings);
+  if (!instance) return {};
+  run(*instance, input, frames);
+  return uniformsOfNewPrograms(before);
 }
 
 bool allFinite(const std::vector<float>& values) {

@@ -109,6 +109,11 @@ float fbm(Vec2 p, int octaves, float* wrapMargin) {
 LinearTexture::LinearTexture(int width, int height, std::vector<std::array<float, 4>> texels)
     : width_(width), height_(height), texels_(std::move(texels)) {}
 
+LinearTexture::LinearTexture(int width, int height, const std::vector<float>& rgba)
+    : width_(width), height_(height), texels_(rgba.size() / 4) {
+  for (size_t i = 0; i < texels_.size(); ++i) std::copy_n(&rgba[4 * i], 4, texels_[i].begin());
+}
+
 LinearTexture::LinearTexture(const host::Image& image)
     : width_(image.width()), height_(image.height()) {
   texels_.reserve(image.pixels().size());

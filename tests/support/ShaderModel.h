@@ -55,6 +55,8 @@ float fbm(Vec2 p, int octaves, float* wrapMargin = nullptr);
 class LinearTexture {
  public:
   LinearTexture(int width, int height, std::vector<std::array<float, 4>> texels);
+  // Four floats a texel, as a float read-back gives them.
+  LinearTexture(int width, int height, const std::vector<float>& rgba);
   // An 8-bit image as a normalised RGBA texture.
   explicit LinearTexture(const host::Image& image);
 

@@ -1,31 +1,22 @@
 // What the tests of the raymarched wireframe plug-ins share: frames of one instance whose
-// parameters change between them, the pictures' own symmetries, and the sweep that reads back
-// every scene under both cameras from a float host framebuffer.
+// parameters change between them, and the sweep that reads back every scene under both cameras
+// from a float host framebuffer.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "EffectTest.h"
+#include "Pictures.h"
 #include "ProgramUniforms.h"
 #include "host/Patterns.h"
 #include "host/Plugin.h"
 
 namespace temvo::test {
-
-using Settings = std::vector<Setting>;
-
-inline Settings with(Settings settings, const Settings& more) {
-  settings.insert(settings.end(), more.begin(), more.end());
-  return settings;
-}
 
 // The orbit camera standing still on +Z of its centre, looking at it.
 inline const Settings kFromPlusZ = {{"Auto Rotate", 0.0f}, {"Rotate X", 0.0f}, {"Rotate Y", 0.5f}};
@@ -38,9 +29,8 @@ class WireframeTest : public EffectTest {
   }
 
   // One instance of the given size, kept across a case's frames.
-  void start(int width, int height, const Settings& settings = {},
-             host::HostFormat format = host::HostFormat::Rgba8) {
-    instance = instantiate(width, height, settings, format);
+  void start(int width, int height, const Settings& settings = {}) {
+    instance = instantiate(width, height, settings);
     ASSERT_NE(instance, nullptr);
   }
 
@@ -96,13 +86,8 @@ class WireframeTest : public EffectTest {
   // The uniforms of the plug-in's program after `frames` frames of a fresh instance with
   // `settings`, the input `width` x `height` in an allocation of 128 x 64.
   ProgramUniforms uniformsAfter(int frames, int width, int height, const Settings& settings) {
-    const std::set<GLuint> before = livePrograms();
-    start(width, height, settings);
-    if (!instance) return {};
-    const host::InputTexture input(host::gradient(width, height), 128, 64);
-    for (int i = 0; i < frames; ++i) EXPECT_EQ(instance->process(input), FF_SUCCESS);
-    std::vector<ProgramUniforms> programs = uniformsOfNewPrograms(before);
-    instance.reset();
+    const std::vector<ProgramUniforms> programs =
+        programsAfter(host::InputTexture(host::gradient(width, height), 128, 64), frames, width, height, settings);
     EXPECT_EQ(programs.size(), 1u);
     return programs.empty() ? ProgramUniforms{} : programs[0];
   }
@@ -124,13 +109,13 @@ class WireframeTest : public EffectTest {
   }
 
   // Each of the `scenes` scenes under both cameras, at each corner (settings over the defaults),
-  // read back from a float host framebuffer: every value must be a finite number.
+  // read back from the NaN-probe build's float framebuffer: every value must be a finite number.
   void expectFiniteEverywhere(int scenes, const std::vector<std::pair<std::string, Settings>>& corners,
                               int width, int height) {
     const host::InputTexture input(host::gradient(width, height));
     for (const auto& [cornerName, corner] : corners) {
-      start(width, height, corner, host::HostFormat::Rgba32F);
-      if (!instance) return;
+      instance = instantiateNanProbe(width, height, corner);
+      ASSERT_NE(instance, nullptr);
       for (int scene = 0; scene < scenes; ++scene) {
         for (float camera : {0.0f, 1.0f}) {
           set({{"Mode", float(scene)}, {"Camera Mode", camera}});
@@ -142,25 +127,20 @@ class WireframeTest : public EffectTest {
     }
   }
 
+  // expectFiniteEverywhere at the defaults, every slider at 0, at 1, at `mappedToZero` (the values
+  // whose mapping is 0), at -3 and at 4.
+  void expectFiniteAtTheCorners(int scenes, const Settings& mappedToZero, int width, int height) {
+    expectFiniteEverywhere(scenes,
+                           {{"defaults", {}},
+                            {"sliders 0", everySlider(0.0f)},
+                            {"sliders 1", everySlider(1.0f)},
+                            {"mapped to 0", mappedToZero},
+                            {"sliders -3", everySlider(-3.0f)},
+                            {"sliders 4", everySlider(4.0f)}},
+                           width, height);
+  }
+
   std::unique_ptr<host::Instance> instance;
 };
-
-inline host::Image mirroredLeftRight(const host::Image& image) {
-  host::Image mirrored(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) mirrored.at(x, y) = image.at(image.width() - 1 - x, y);
-  return mirrored;
-}
-
-// The share of pixels in which some colour channel of a and b differs by more than `tolerance`.
-inline double shareDiffering(const host::Image& a, const host::Image& b, int tolerance) {
-  int differing = 0;
-  for (size_t i = 0; i < a.pixels().size(); ++i) {
-    const host::Rgba &p = a.pixels()[i], &q = b.pixels()[i];
-    const int worst = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-    if (worst > tolerance) ++differing;
-  }
-  return a.pixels().empty() ? 0.0 : double(differing) / double(a.pixels().size());
-}
 
 }  // namespace temvo::test

@@ -3,29 +3,14 @@
 // as see-through wireframe (grid lines, crease edges, rims) whose colour shifts with depth, with a
 // near-miss glow, over the input.
 #include "fragmentPrologue.glsl"
-uniform float Mode;
-uniform float CameraMode;
-uniform float Speed;
+#include "raymarch/wireframeUniforms.glsl"
 uniform float Scale;
 uniform float NodeSize;
 uniform float TubeRadius;
 uniform float Density;
-uniform float Smooth;
-uniform float GridFreq;
-uniform float LineWidth;
-uniform float CameraDist;
-uniform float RotateX;
-uniform float RotateY;
-uniform float AutoRotate;
-uniform float RotateSpeed;
-uniform float Wobble;
-uniform float ColorHue;
-uniform float Glow;
 uniform float Alpha;
 uniform float PulseSpeed;
-// The z of the flythrough's camera in the scenes it flies forward through, worked out on the
-// processor, less whole periods of the network.
-uniform float TravelZ;
+// TravelZ: the z of the flythrough's camera in the scenes it flies forward through.
 #include "fragmentVaryings.glsl"
 
 #define MAX_STEPS 60

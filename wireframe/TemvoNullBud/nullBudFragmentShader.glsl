@@ -3,28 +3,14 @@
 // and drawn as see-through wireframe (grid lines, crease edges, rims) with a near-miss glow over
 // the input.
 #include "fragmentPrologue.glsl"
-uniform float Mode;
-uniform float CameraMode;
-uniform float Speed;
+#include "raymarch/wireframeUniforms.glsl"
 uniform float Scale;
 uniform float Detail;
 uniform float Thickness;
-uniform float Smooth;
-uniform float GridFreq;
-uniform float LineWidth;
-uniform float CameraDist;
-uniform float RotateX;
-uniform float RotateY;
-uniform float AutoRotate;
-uniform float RotateSpeed;
-uniform float Wobble;
-uniform float ColorHue;
-uniform float Glow;
 uniform float Alpha;
 uniform float BlendAmount;
-// How far the moving point has come along +z: the flythrough's camera, or in the cathedral the
-// orbit's centre; worked out on the processor, less whole periods of the nave.
-uniform float TravelZ;
+// TravelZ: how far the moving point has come along +z, the flythrough's camera or, in the
+// cathedral, the orbit's centre.
 #include "fragmentVaryings.glsl"
 
 #define MAX_STEPS 60
@@ -46,19 +32,7 @@ uniform float TravelZ;
 #include "raymarch/calcNormal.glsl"
 #include "raymarch/calcLaplacian.glsl"
 #include "shading/wireframe.glsl"
-
-// x within its cell of size s centred on the origin, in [-s/2, s/2), per component.
-float rep(float x, float s) {
-  return mod(x + 0.5 * s, s) - 0.5 * s;
-}
-
-vec2 rep(vec2 x, float s) {
-  return mod(x + 0.5 * s, s) - 0.5 * s;
-}
-
-vec3 rep(vec3 x, float s) {
-  return mod(x + 0.5 * s, s) - 0.5 * s;
-}
+#include "sdf/rep.glsl"
 
 // A cell size or frequency kept at least 0.001 from 0 (a slider value outside 0..1 can reach 0),
 // so that no cell and no period divides by it; values from the sliders pass unchanged.

@@ -3,7 +3,9 @@
 // counts held at their constant bounds, and the frame's own uniforms: the clock standing still for
 // a texture without a name, Resolution as the content size, and raw option values sent as
 // saturated element indices.
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>

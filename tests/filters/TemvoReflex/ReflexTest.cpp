@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +22,7 @@ using temvo::host::Image;
 using temvo::host::InputTexture;
 using temvo::host::Rgba;
 using temvo::test::EffectTest;
-using Settings = std::vector<temvo::test::Setting>;
+using temvo::test::Settings;
 
 constexpr int kWidth = 96, kHeight = 54;
 constexpr double kTwoPi = 6.283185307179586;
@@ -162,14 +161,9 @@ TEST_F(Reflex, AnimatedAngleIsReducedByThePatternsPeriod) {
   const InputTexture input(opaquePicture());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::set<GLuint> before = temvo::test::livePrograms();
-    std::unique_ptr<temvo::host::Instance> instance = instantiate(
-        kWidth, kHeight,
+    const std::vector<temvo::test::ProgramUniforms> programs = programsAfter(
+        input, 90, kWidth, kHeight,
         {{"Mirror Mode", c.mode}, {"Rotation", 0.9f}, {"Animate", 1.0f}, {"Animate Speed", 1.0f}});
-    ASSERT_TRUE(instance);
-    run(*instance, input, 90);
-    const std::vector<temvo::test::ProgramUniforms> programs =
-        temvo::test::uniformsOfNewPrograms(before);
     ASSERT_EQ(programs.size(), 1u);
     EXPECT_NEAR(programs[0].at("Rotation").at(0), std::fmod(angle, c.period), 1e-5);
   }
@@ -197,11 +191,10 @@ TEST_F(Reflex, TheExactCentreCountsAsAngleZero) {
       input.at(x, y) = {static_cast<uint8_t>(3 * x), static_cast<uint8_t>(5 * y), 0, 255};
   for (float mode : {0.0f, 3.0f, 4.0f}) {
     SCOPED_TRACE(mode);
-    std::unique_ptr<temvo::host::Instance> instance = instantiate(
+    std::unique_ptr<temvo::host::Instance> instance = instantiateNanProbe(
         width, height,
         {{"Mirror Mode", mode}, {"Center X", centreX}, {"Center Y", centreY},
-         {"Fractal Depth", 0.3f}, {"Blend Edge", 0.5f}},
-        temvo::host::HostFormat::Rgba32F);
+         {"Fractal Depth", 0.3f}, {"Blend Edge", 0.5f}});
     ASSERT_TRUE(instance);
     run(*instance, InputTexture(input), 1);
     const std::vector<float> output = instance->outputFloats();

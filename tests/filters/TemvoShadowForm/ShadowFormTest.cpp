@@ -18,7 +18,7 @@ namespace {
 using temvo::host::Image;
 using temvo::host::Rgba;
 using temvo::test::EffectTest;
-using Settings = std::vector<temvo::test::Setting>;
+using temvo::test::Settings;
 
 constexpr int kWidth = 128, kHeight = 8;
 
@@ -102,9 +102,8 @@ TEST_F(ShadowForm, CleanSilhouetteFollowsTheLumaKey) {
 // edge 0 exactly, where smoothstep would have no value. Nothing differs, so nothing is
 // silhouette, and nothing is NaN.
 TEST_F(ShadowForm, SoftnessZeroOnAFlatPictureGivesNoSilhouetteAndNoNaN) {
-  std::unique_ptr<temvo::host::Instance> instance = instantiate(
-      64, 36, {{"Extract Mode", 4.0f}, {"Threshold", 0.0f}, {"Softness", 0.0f}},
-      temvo::host::HostFormat::Rgba32F);
+  std::unique_ptr<temvo::host::Instance> instance = instantiateNanProbe(
+      64, 36, {{"Extract Mode", 4.0f}, {"Threshold", 0.0f}, {"Softness", 0.0f}});
   ASSERT_TRUE(instance);
   run(*instance, temvo::host::InputTexture(temvo::host::solid(64, 36, Rgba{255, 255, 255, 255})),
       1);

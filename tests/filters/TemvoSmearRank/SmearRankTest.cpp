@@ -19,18 +19,14 @@ namespace {
 using temvo::host::Image;
 using temvo::host::Rgba;
 using temvo::test::EffectTest;
-using Settings = std::vector<temvo::test::Setting>;
+using temvo::test::Settings;
+using temvo::test::with;
 
 // Every run of red is smeared by its full length: a key of 1, no line limit below the run, no
 // glitch, no hue drift.
 const Settings kRedRuns = {{"Sort Mode", 3.0f},   {"Threshold", 0.3f}, {"Sort Length", 1.0f},
                            {"Randomize", 0.0f},   {"Intensity", 1.0f}, {"Glitch", 0.0f},
                            {"Color Shift", 0.0f}, {"Blend", 1.0f}};
-
-Settings with(Settings settings, const Settings& more) {
-  settings.insert(settings.end(), more.begin(), more.end());
-  return settings;
-}
 
 // Where a run of red starts along a line, and how many pixels it has.
 struct Run {
@@ -194,9 +190,8 @@ TEST_F(SmearRank, BlendZeroGivesTheInputOpaque) {
 // no value: it keeps its colour (no smear, no hue drift), and nothing is NaN.
 TEST_F(SmearRank, TheExactCentreOfARadialSmearKeepsItsColour) {
   const Rgba colour{200, 100, 50, 255};
-  std::unique_ptr<temvo::host::Instance> instance = instantiate(
-      3, 3, {{"Direction", 3.0f}, {"Threshold", 0.0f}, {"Intensity", 1.0f}, {"Color Shift", 1.0f}},
-      temvo::host::HostFormat::Rgba32F);
+  std::unique_ptr<temvo::host::Instance> instance = instantiateNanProbe(
+      3, 3, {{"Direction", 3.0f}, {"Threshold", 0.0f}, {"Intensity", 1.0f}, {"Color Shift", 1.0f}});
   ASSERT_TRUE(instance);
   run(*instance, temvo::host::InputTexture(temvo::host::solid(3, 3, colour)), 1);
   const std::vector<float> output = instance->outputFloats();

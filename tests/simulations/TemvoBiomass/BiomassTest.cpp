@@ -34,12 +34,7 @@ constexpr int kSimSize = 512;
 // Both state textures, in the order the instance made them.
 using State = std::vector<std::vector<float>>;
 
-State readState() {
-  State state;
-  for (const auto& texture : temvo::test::liveTextures(GL_RGBA16F, kSimSize, kSimSize))
-    state.push_back(temvo::test::textureFloats(texture));
-  return state;
-}
+State readState() { return temvo::test::liveTextureFloats(GL_RGBA16F, kSimSize, kSimSize); }
 
 class Biomass : public EffectTest {
  protected:
@@ -138,7 +133,7 @@ TEST_F(Biomass, SeedingLeavesTheHostsRandomSequenceAndHeapAlone) {
 TEST_F(Biomass, HugeValuesSaturate) {
   const InputTexture input(temvo::host::stageClip(16, 16, 0));
   auto output = [&](const std::vector<Setting>& settings) {
-    std::unique_ptr<Instance> instance = instantiate(16, 16, settings, temvo::host::HostFormat::Rgba32F);
+    std::unique_ptr<Instance> instance = instantiateNanProbe(16, 16, settings);
     if (!instance) return std::vector<float>();
     run(*instance, input, 2);
     return instance->outputFloats();
@@ -382,7 +377,7 @@ TEST_F(Biomass, ParameterCornersLeaveNoNaN) {
       SCOPED_TRACE("mode " + std::to_string(mode) + ", every parameter at " + std::to_string(corner));
       std::vector<Setting> settings = {{"Mode", static_cast<float>(mode)}, {"Reset", 1.0f}};
       for (const std::string& name : names) settings.push_back({name, corner});
-      std::unique_ptr<Instance> instance = instantiate(32, 18, settings, temvo::host::HostFormat::Rgba32F);
+      std::unique_ptr<Instance> instance = instantiateNanProbe(32, 18, settings);
       ASSERT_TRUE(instance);
       // 8 steps a frame at "Sim Speed" 1, one at 0.
       const int frames = corner > 0.5f ? 1 : 8;

@@ -239,7 +239,7 @@ TEST_F(EchoLoop, ParameterCornersLeaveNoNaN) {
     SCOPED_TRACE("every parameter at " + std::to_string(corner));
     std::vector<Setting> settings;
     for (const std::string& name : names) settings.push_back({name, std::min(corner, name == "Mirror" ? 4.0f : 1.0f)});
-    std::unique_ptr<Instance> instance = instantiate(64, 36, settings, temvo::host::HostFormat::Rgba32F);
+    std::unique_ptr<Instance> instance = instantiateNanProbe(64, 36, settings);
     ASSERT_TRUE(instance);
     for (int frame = 0; frame < 200; ++frame) {
       input.upload(temvo::test::premultiplied(temvo::host::stageClip(64, 36, frame),
@@ -254,13 +254,10 @@ TEST_F(EchoLoop, ParameterCornersLeaveNoNaN) {
 // back at the input-space position's place and as straight colour. A still loop therefore settles
 // on its input and stays there: a padded input does not drift toward a corner, and a translucent
 // one does not lose a further factor of its alpha every frame.
-class EchoLoops : public EffectTest, public testing::WithParamInterface<std::string> {
- protected:
-  void SetUp() override { open(GetParam()); }
-};
+using EchoLoops = temvo::test::EachEffectTest;
 
 INSTANTIATE_TEST_SUITE_P(Both, EchoLoops, testing::Values("TemvoEchoLoop", "TemvoSpotEchoLoop"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         temvo::test::effectName);
 
 TEST_P(EchoLoops, StillLoopSettlesOnItsInput) {
   // TemvoSpotEchoLoop also without blobs (no cell reaches the threshold), turn, zoom, blur or hue

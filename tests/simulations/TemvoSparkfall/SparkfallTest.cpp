@@ -50,9 +50,7 @@ std::vector<temvo::test::LiveTexture> stateTextures() {
 
 // Both state textures, in the order the instance made them.
 std::vector<std::vector<float>> readState() {
-  std::vector<std::vector<float>> state;
-  for (const auto& texture : stateTextures()) state.push_back(temvo::test::textureFloats(texture));
-  return state;
+  return temvo::test::liveTextureFloats(GL_RGBA32F, kStateSize, kStateSize);
 }
 
 // Every particle the same, in both textures.
@@ -303,7 +301,7 @@ TEST_F(Sparkfall, ParameterCornersLeaveNoNaN) {
                                        {"Color Mode", static_cast<float>(mode % 5)},
                                        {"Blend Mode", static_cast<float>(mode % 3)}};
       for (const std::string& name : names) settings.push_back({name, corner});
-      std::unique_ptr<Instance> instance = instantiate(4, 4, settings, temvo::host::HostFormat::Rgba32F);
+      std::unique_ptr<Instance> instance = instantiateNanProbe(4, 4, settings);
       ASSERT_TRUE(instance);
       // Straight through plugMain; the host checks the state after the last frame.
       FFGLTextureStruct texture = input.ffgl();
@@ -311,7 +309,7 @@ TEST_F(Sparkfall, ParameterCornersLeaveNoNaN) {
       ProcessOpenGLStruct frame{1, textures, instance->framebuffer().name()};
       for (int i = 0; i < 199; ++i) {
         input.upload(temvo::host::stageClip(4, 4, i));
-        ASSERT_EQ(library->plugMain()(FF_PROCESS_OPENGL, temvo::host::fromPointer(&frame), instance->id()).UIntValue,
+        ASSERT_EQ(instance->library().plugMain()(FF_PROCESS_OPENGL, temvo::host::fromPointer(&frame), instance->id()).UIntValue,
                   FF_SUCCESS);
       }
       ASSERT_EQ(instance->process(input), FF_SUCCESS);

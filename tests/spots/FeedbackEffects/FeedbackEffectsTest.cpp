@@ -9,7 +9,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "EffectTest.h"
 #include "ProgramUniforms.h"
 #include "ShaderModel.h"
+#include "TextureContents.h"
 #include "host/GlObjects.h"
 #include "host/GlState.h"
 #include "host/Image.h"
@@ -35,6 +35,7 @@ using temvo::host::maxChannelDifference;
 using temvo::test::EffectTest;
 using temvo::test::ExpectedPicture;
 using temvo::test::LinearTexture;
+using temvo::test::LiveTexture;
 using temvo::test::PixelRect;
 using temvo::test::ProgramUniforms;
 using temvo::test::Setting;
@@ -58,14 +59,11 @@ using temvo::test::whiteSquares;
 // ---------------------------------------------------------------------------------------------
 // Both effects.
 
-class StatefulEffect : public EffectTest, public testing::WithParamInterface<std::string> {
- protected:
-  void SetUp() override { open(GetParam()); }
-};
+using StatefulEffect = temvo::test::EachEffectTest;
 
 INSTANTIATE_TEST_SUITE_P(Effects, StatefulEffect,
                          testing::Values("TemvoSpotEchoLoop", "TemvoSpotTissue"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         temvo::test::effectName);
 
 // After frames of the moving stage clip, a dark frame (no blob, so neither clock nor smoothing
 // matters) in another allocation finds the targets made again: the output is that of a fresh
@@ -228,13 +226,10 @@ TEST_F(EchoLoop, MirrorFoldsTheFedBackImage) {
 // Every uniform of both programs after a frame: the texture units, the frame, the one blob, and
 // each parameter raw ("Mirror" as its rounded index).
 TEST_F(EchoLoop, UniformsFollowTheParameters) {
-  const std::set<GLuint> before = temvo::test::livePrograms();
-  std::unique_ptr<Instance> instance = instantiate(
-      64, 36,
+  const std::vector<ProgramUniforms> programs = programsAfter(
+      InputTexture(oneBlob(), 80, 48), 1, 64, 36,
       {{"Feedback", 0.61f}, {"Zoom", 0.42f}, {"Rotation", 0.23f}, {"Hue Shift", 0.17f}, {"Blur", 0.29f},
        {"Influence", 0.31f}, {"Bri Decay", 0.07f}, {"Mirror", 2.6f}, {"Blend", 0.73f}});
-  ASSERT_TRUE(instance);
-  run(*instance, InputTexture(oneBlob(), 80, 48), 1);
   std::vector<ProgramUniforms> expected = {
       {{"InputTexture", {0}}, {"FeedbackTexture", {1}}, {"MaxUV", {kMaxU, kMaxV}}, {"BlobCount", {1}},
        {"FeedbackAmount", {0.61f}}, {"Zoom", {0.42f}}, {"RotationSpeed", {0.23f}}, {"HueShift", {0.17f}},
@@ -242,7 +237,7 @@ TEST_F(EchoLoop, UniformsFollowTheParameters) {
       {{"Texture", {0}}, {"InputTexture", {1}}, {"MaxUV", {kMaxU, kMaxV}}, {"Mix", {0.73f}}},
   };
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), expected);
+  EXPECT_EQ(programs, expected);
 }
 
 // A coloured check of 4-pixel squares (luminance about 0.25, below the default threshold) with
@@ -404,38 +399,16 @@ TEST_F(Tissue, NoBlobOrBlendZeroShowsTheInputOpaque) {
 }
 
 // The live half-float RGBA textures: the state targets.
-struct StateTexture {
-  GLuint name;
-  int width, height;
-};
-
-std::vector<StateTexture> stateTextures() {
-  std::vector<StateTexture> textures;
-  for (GLuint name = 1; name <= temvo::host::kCensusNames; ++name) {
-    if (!glIsTexture(name)) continue;
-    GLint width = 0, height = 0, format = 0;
-    glBindTexture(GL_TEXTURE_2D, name);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
-    if (format == GL_RGBA16F) textures.push_back({name, width, height});
-  }
-  glBindTexture(GL_TEXTURE_2D, 0);
-  return textures;
-}
+std::vector<LiveTexture> stateTextures() { return temvo::test::liveTextures(GL_RGBA16F); }
 
 // A state texture's texels: R = chemical A, G = chemical B.
-LinearTexture readState(const StateTexture& texture) {
-  std::vector<std::array<float, 4>> texels(static_cast<size_t>(texture.width) * texture.height);
-  glBindTexture(GL_TEXTURE_2D, texture.name);
-  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_FLOAT, texels.data());
-  glBindTexture(GL_TEXTURE_2D, 0);
-  return LinearTexture(texture.width, texture.height, std::move(texels));
+LinearTexture readState(const LiveTexture& texture) {
+  return LinearTexture(texture.width, texture.height, temvo::test::textureFloats(texture));
 }
 
 // Every value of the state textures is finite.
 bool stateIsFinite() {
-  for (const StateTexture& texture : stateTextures()) {
+  for (const LiveTexture& texture : stateTextures()) {
     const LinearTexture state = readState(texture);
     for (int y = 0; y < state.height(); ++y) {
       for (int x = 0; x < state.width(); ++x) {
@@ -468,7 +441,7 @@ TEST_F(Tissue, AbsurdParametersLeaveNoNaNInTheState) {
 // The sizes of the state textures.
 std::vector<std::pair<int, int>> stateTextureSizes() {
   std::vector<std::pair<int, int>> sizes;
-  for (const StateTexture& texture : stateTextures()) sizes.emplace_back(texture.width, texture.height);
+  for (const LiveTexture& texture : stateTextures()) sizes.emplace_back(texture.width, texture.height);
   return sizes;
 }
 
@@ -508,13 +481,10 @@ TEST_F(Tissue, BlobLeavesAPatternThatOutlivesIt) {
 // Every uniform of both programs after a frame: the texture units, the state's texel of a 40 x 24
 // state, the clock, the one blob in both programs, and each parameter as it maps.
 TEST_F(Tissue, UniformsFollowTheParameters) {
-  const std::set<GLuint> before = temvo::test::livePrograms();
-  std::unique_ptr<Instance> instance = instantiate(
-      64, 36,
+  const std::vector<ProgramUniforms> programs = programsAfter(
+      InputTexture(oneBlob(), 80, 48), 1, 64, 36,
       {{"Sim Speed", 0.61f}, {"Feed Rate", 0.42f}, {"Kill Rate", 0.23f}, {"Tendril Scale", 0.17f},
        {"Pulse Speed", 0.29f}, {"Pulse Intensity", 0.31f}, {"Color Hue", 0.07f}, {"Blend", 0.73f}});
-  ASSERT_TRUE(instance);
-  run(*instance, InputTexture(oneBlob(), 80, 48), 1);
   std::vector<ProgramUniforms> expected = {
       {{"StateTexture", {0}}, {"TexelSize", {1.0f / 40.0f, 1.0f / 24.0f}}, {"Time", {kFirstTime}},
        {"BlobCount", {1}}, {"SimSpeed", {0.61f * 1.5f + 0.5f}}, {"FeedRate", {0.42f * 0.06f + 0.02f}},
@@ -524,7 +494,7 @@ TEST_F(Tissue, UniformsFollowTheParameters) {
        {"BlendAmount", {0.73f}}},
   };
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), expected);
+  EXPECT_EQ(programs, expected);
 }
 
 // The first frame over two blobs: a state of 32 x 18 texels.
@@ -576,7 +546,7 @@ TEST_F(Tissue, FirstStepStartsFromRestAndFeedsAroundTheBlobs) {
   std::unique_ptr<Instance> instance = instantiate(kTissueW, kTissueH);
   ASSERT_TRUE(instance);
   run(*instance, InputTexture(tissueInput()), 1);
-  const std::vector<StateTexture> textures = stateTextures();
+  const std::vector<LiveTexture> textures = stateTextures();
   ASSERT_EQ(textures.size(), 2u);
   const std::vector<ShaderBlob> blobs = shaderBlobs(kTissueW, kTissueH, kTissueBlobs);
   const float dt = 0.5f * 1.5f + 0.5f;
@@ -600,7 +570,7 @@ TEST_F(Tissue, DisplayColoursTheStateAndAddsThePulses) {
   const Image output = run(*instance, InputTexture(input), 1);
   // The fed state: the other one still holds the rest state.
   std::vector<LinearTexture> states;
-  for (const StateTexture& texture : stateTextures()) states.push_back(readState(texture));
+  for (const LiveTexture& texture : stateTextures()) states.push_back(readState(texture));
   ASSERT_EQ(states.size(), 2u);
   const LinearTexture& state = states[texelsUnlike(states[0], restState) == 0 ? 1 : 0];
 

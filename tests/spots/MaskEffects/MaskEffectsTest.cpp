@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,13 +52,10 @@ using temvo::test::smoothstep;
 using temvo::test::whiteSquares;
 
 // The properties both effects share.
-class MaskEffect : public EffectTest, public testing::WithParamInterface<std::string> {
- protected:
-  void SetUp() override { open(GetParam()); }
-};
+using MaskEffect = temvo::test::EachEffectTest;
 
 INSTANTIATE_TEST_SUITE_P(Effects, MaskEffect, testing::Values("TemvoSpotNebula", "TemvoSpotHalo"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         temvo::test::effectName);
 
 class Nebula : public EffectTest {
  protected:
@@ -217,11 +213,8 @@ TEST_P(MaskEffect, UniformsFollowTheParameters) {
         {"Resolution", {80, 48}}, {"Time", {static_cast<float>(1.0 / 60.0)}}, {"BlobCount", {1}},
         {"BlendAmount", {0.73f}}};
     expected.insert(c.own.begin(), c.own.end());
-    const std::set<GLuint> before = temvo::test::livePrograms();
-    std::unique_ptr<Instance> instance = instantiate(64, 36, c.settings);
-    ASSERT_TRUE(instance);
-    run(*instance, InputTexture(whiteSquares(64, 36, 16, {{8, 8}}), 80, 48), 1);
-    EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<ProgramUniforms>{expected});
+    EXPECT_EQ(programsAfter(InputTexture(whiteSquares(64, 36, 16, {{8, 8}}), 80, 48), 1, 64, 36, c.settings),
+              std::vector<ProgramUniforms>{expected});
   }
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 
 #include "DetectionGrid.h"
 #include "EffectTest.h"
+#include "Pictures.h"
 #include "ProgramUniforms.h"
 #include "host/Patterns.h"
 #include "host/Plugin.h"
@@ -24,36 +24,18 @@ using temvo::host::Image;
 using temvo::host::InputTexture;
 using temvo::host::Rgba;
 using temvo::test::EffectTest;
+using temvo::test::Settings;
+using temvo::test::compare;
+using temvo::test::mirroredLeftRight;
 
 constexpr int kWidth = 160, kHeight = 90;
 const char* const kModes[] = {"Gravity", "Swirl", "Pinch", "Bulge"};
-
-using Settings = std::vector<temvo::test::Setting>;
-
-// The largest channel difference between a and b at any pixel; alpha only when asked.
-int colourDifference(const Image& a, const Image& b, bool withAlpha) {
-  int worst = 0;
-  for (size_t i = 0; i < a.pixels().size(); ++i) {
-    const Rgba& p = a.pixels()[i];
-    const Rgba& q = b.pixels()[i];
-    worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b),
-                      withAlpha ? std::abs(p.a - q.a) : 0});
-  }
-  return worst;
-}
 
 // The largest difference between the channels of any pixel: 0 for a grey image.
 int greyness(const Image& image) {
   int worst = 0;
   for (const Rgba& p : image.pixels()) worst = std::max({worst, std::abs(p.r - p.g), std::abs(p.g - p.b)});
   return worst;
-}
-
-Image mirroredLeftRight(const Image& image) {
-  Image mirrored(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) mirrored.at(x, y) = image.at(image.width() - 1 - x, y);
-  return mirrored;
 }
 
 // The blob the detector finds where the input is bright: its detection cells (grid row 0 at the
@@ -155,7 +137,7 @@ TEST_F(SpotBend, WithoutBlobsTheOutputIsTheInputColourOpaque) {
   const Image output = render(content, {{"Threshold", 1.0f}}, kWidth, kHeight);
   Image expected = content;
   temvo::host::setAlpha(expected, 255);
-  EXPECT_LE(colourDifference(output, expected, true), 1);
+  EXPECT_LE(temvo::host::maxChannelDifference(output, expected), 1);
 }
 
 TEST_F(SpotBend, BlendZeroGivesTheInputColourWithAlphaOne) {
@@ -167,8 +149,8 @@ TEST_F(SpotBend, BlendZeroGivesTheInputColourWithAlphaOne) {
   Image expected = content;
   temvo::host::setAlpha(expected, 255);
   // A larger allocation than the frame, as in the other tests of the input's colour.
-  EXPECT_LE(colourDifference(render(content, unblended, 200, 120), expected, true), 1);
-  EXPECT_GT(colourDifference(render(content, strongWarp, 200, 120), expected, false), 40)
+  EXPECT_LE(temvo::host::maxChannelDifference(render(content, unblended, 200, 120), expected), 1);
+  EXPECT_GT(compare(render(content, strongWarp, 200, 120), expected, 0).worst, 40)
       << "the blob must warp at Blend 1";
 }
 
@@ -177,9 +159,9 @@ TEST_F(SpotBend, NoStrengthAndNoGlowLeaveTheInputInEveryMode) {
   for (int mode = 0; mode < 4; ++mode) {
     SCOPED_TRACE(kModes[mode]);
     const Settings still = {{"Distortion Mode", float(mode)}, {"Warp Strength", 0.0f}, {"Event Horizon", 0.0f}};
-    EXPECT_LE(colourDifference(render(content, still), content, true), 1);
+    EXPECT_LE(temvo::host::maxChannelDifference(render(content, still), content), 1);
     const Settings warping = {{"Distortion Mode", float(mode)}, {"Warp Strength", 1.0f}, {"Event Horizon", 0.0f}};
-    EXPECT_GT(colourDifference(render(content, warping), content, false), 40) << "strength 1 must warp";
+    EXPECT_GT(compare(render(content, warping), content, 0).worst, 40) << "strength 1 must warp";
   }
 }
 
@@ -259,8 +241,8 @@ TEST_F(SpotBend, CentredBlobOnSymmetricInputGivesSymmetricOutputInEveryMode) {
   for (int mode = 0; mode < 4; ++mode) {
     SCOPED_TRACE(kModes[mode]);
     const Image output = render(content, {{"Distortion Mode", float(mode)}, {"Warp Strength", 1.0f}});
-    EXPECT_LE(colourDifference(output, mirroredLeftRight(output), false), 2);
-    EXPECT_GT(colourDifference(output, content, false), 20) << "the blob must warp";
+    EXPECT_LE(compare(output, mirroredLeftRight(output), 0).worst, 2);
+    EXPECT_GT(compare(output, content, 0).worst, 20) << "the blob must warp";
   }
 }
 
@@ -292,25 +274,22 @@ TEST_F(SpotBend, DisplacedReadsStayInsideTheFrame) {
                                         {"Chromatic", 0.0f}, {"Event Horizon", 0.0f}},
                               kWidth, kHeight);
   EXPECT_LE(greyness(output), 1) << "magenta padding was read";
-  EXPECT_GT(colourDifference(output, content, false), 40) << "the blob must warp";
+  EXPECT_GT(compare(output, content, 0).worst, 40) << "the blob must warp";
 }
 
 // The uniforms after one frame of the centred box in a larger allocation: texture unit, frame,
 // the one blob and each parameter as it maps ("Distortion Mode" as its rounded index).
 TEST_F(SpotBend, UniformsFollowTheParameters) {
-  const std::set<GLuint> before = temvo::test::livePrograms();
-  std::unique_ptr<temvo::host::Instance> instance = instantiate(
-      kWidth, kHeight,
+  const std::vector<temvo::test::ProgramUniforms> programs = programsAfter(
+      InputTexture(centredBox(), 200, 120), 1, kWidth, kHeight,
       {{"Warp Strength", 0.61f}, {"Warp Radius", 0.42f}, {"Chromatic", 0.23f}, {"Event Horizon", 0.17f},
        {"Glow Hue", 0.29f}, {"Distortion Mode", 1.6f}, {"Blend", 0.73f}});
-  ASSERT_TRUE(instance);
-  run(*instance, InputTexture(centredBox(), 200, 120), 1);
   const temvo::test::ProgramUniforms expected = {
       {"InputTexture", {0}}, {"MaxUV", {160.0f / 200.0f, 90.0f / 120.0f}}, {"Resolution", {200, 120}},
       {"BlobCount", {1}}, {"WarpStrength", {0.61f * 2.0f}}, {"WarpRadius", {0.42f * 0.95f + 0.05f}},
       {"ChromaticSpread", {0.23f * 0.3f}}, {"EventHorizonGlow", {0.17f}}, {"GlowHue", {0.29f}},
       {"DistortionMode", {2}}, {"BlendAmount", {0.73f}}};
-  EXPECT_EQ(temvo::test::uniformsOfNewPrograms(before), std::vector<temvo::test::ProgramUniforms>{expected});
+  EXPECT_EQ(programs, std::vector<temvo::test::ProgramUniforms>{expected});
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // without darkening, and the travel of the flight through the network. Every call must leave the
 // GL state as the host set it.
 #include <cmath>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,14 +46,7 @@ TEST_F(NullAxons, OutputIsFiniteEverywhere) {
                                  {"Tube Radius", -1.0f / 14.0f}, {"Density", -3.0f / 7.0f},
                                  {"Smooth", -1.0f / 29.0f},      {"Grid Freq", -0.25f},
                                  {"Line Width", -1.0f / 9.0f},   {"Camera Dist", -1.0f / 9.0f}};
-  expectFiniteEverywhere(kScenes,
-                         {{"defaults", {}},
-                          {"sliders 0", everySlider(0.0f)},
-                          {"sliders 1", everySlider(1.0f)},
-                          {"mapped to 0", mappedToZero},
-                          {"sliders -3", everySlider(-3.0f)},
-                          {"sliders 4", everySlider(4.0f)}},
-                         kSmallWidth, kSmallHeight);
+  expectFiniteAtTheCorners(kScenes, mappedToZero, kSmallWidth, kSmallHeight);
 }
 
 // The spine's vertebrae and ribs mirror each other across x = 0, so seen from +Z the picture

@@ -3,7 +3,6 @@
 // the nave running on without end walls, flat walls drawn as grid lines only, the glow's hue and
 // the travel of the moving cameras. Every call must leave the GL state as the host set it.
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -58,14 +57,7 @@ TEST_F(NullBud, OutputIsFiniteEverywhere) {
   const Settings mappedToZero = {{"Scale", -0.2f},     {"Detail", -0.2f},      {"Thickness", -1.0f / 19.0f},
                                  {"Smooth", -1.0f / 49.0f}, {"Grid Freq", -0.25f}, {"Line Width", -1.0f / 9.0f},
                                  {"Camera Dist", -1.0f / 9.0f}};
-  expectFiniteEverywhere(kScenes,
-                         {{"defaults", {}},
-                          {"sliders 0", everySlider(0.0f)},
-                          {"sliders 1", everySlider(1.0f)},
-                          {"mapped to 0", mappedToZero},
-                          {"sliders -3", everySlider(-3.0f)},
-                          {"sliders 4", everySlider(4.0f)}},
-                         64, 36);
+  expectFiniteAtTheCorners(kScenes, mappedToZero, 64, 36);
 }
 
 // The manifold is kept inside a ball of radius 3 × Scale about the origin. At "Scale" 0 (1 unit)

@@ -1,0 +1,18 @@
+// The uniforms every wireframe space reads besides the common head (fragmentPrologue.glsl): each
+// parameter as a float, options as their rounded index (read with modeIndex), and `TravelZ`, the
+// travel along z worked out on the processor, less whole periods of the scene where it repeats.
+uniform float Mode;
+uniform float CameraMode;
+uniform float Speed;
+uniform float Smooth;
+uniform float GridFreq;
+uniform float LineWidth;
+uniform float CameraDist;
+uniform float RotateX;
+uniform float RotateY;
+uniform float AutoRotate;
+uniform float RotateSpeed;
+uniform float Wobble;
+uniform float ColorHue;
+uniform float Glow;
+uniform float TravelZ;
