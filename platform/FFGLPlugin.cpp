@@ -98,20 +98,22 @@ MaxUVs GetMaxUV(const FFGLTextureStruct& texture) {
   return {share(texture.Width, texture.HardwareWidth), share(texture.Height, texture.HardwareHeight)};
 }
 
-void SetFrameUniforms(const FFGLShader& shader, const FFGLTextureStruct& input, float time) {
+void SetFrameUniforms(const FFGLShader& shader, const FFGLTextureStruct& input, float time,
+                      Resolution resolution) {
   const MaxUVs maxUV = GetMaxUV(input);
+  const bool allocated = resolution == Resolution::Allocated;
   shader.Set("InputTexture", 0);
   shader.Set("MaxUV", maxUV.u, maxUV.v);
-  shader.Set("Resolution", static_cast<float>(input.HardwareWidth),
-             static_cast<float>(input.HardwareHeight));
+  shader.Set("Resolution", static_cast<float>(allocated ? input.HardwareWidth : input.Width),
+             static_cast<float>(allocated ? input.HardwareHeight : input.Height));
   shader.Set("Time", time);
 }
 
 InputPass::InputPass(const FFGLShader& shader, const ProcessOpenGLStruct& frame,
-                     const FFGLTextureStruct& input, float time)
+                     const FFGLTextureStruct& input, float time, Resolution resolution)
     : shaderBinding(shader.GetGLID()), samplerActivation(0), textureBinding(input.Handle) {
   glBindFramebuffer(GL_FRAMEBUFFER, frame.HostFBO);
-  SetFrameUniforms(shader, input, time);
+  SetFrameUniforms(shader, input, time, resolution);
 }
 
 namespace {

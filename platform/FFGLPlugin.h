@@ -96,9 +96,14 @@ struct MaxUVs {
 };
 MaxUVs GetMaxUV(const FFGLTextureStruct& texture);
 
+// Which size of the input a plug-in sends as `Resolution`: the allocated size (most plug-ins) or
+// the content's.
+enum class Resolution { Allocated, Content };
+
 // The uniforms every effect program with the common head reads, on the bound `shader`:
-// InputTexture = 0 (the input on unit 0), MaxUV, Resolution = the allocated size, and Time.
-void SetFrameUniforms(const FFGLShader& shader, const FFGLTextureStruct& input, float time);
+// InputTexture = 0 (the input on unit 0), MaxUV, Resolution and Time.
+void SetFrameUniforms(const FFGLShader& shader, const FFGLTextureStruct& input, float time,
+                      Resolution resolution = Resolution::Allocated);
 
 // The one pass most effects draw, for the length of a scope: into the host framebuffer at the
 // host's viewport, with `shader` bound, the input on unit 0 and InputTexture, MaxUV, Resolution
@@ -107,7 +112,8 @@ void SetFrameUniforms(const FFGLShader& shader, const FFGLTextureStruct& input, 
 class InputPass {
  public:
   InputPass(const FFGLShader& shader, const ProcessOpenGLStruct& frame,
-            const FFGLTextureStruct& input, float time);
+            const FFGLTextureStruct& input, float time,
+            Resolution resolution = Resolution::Allocated);
   InputPass(const InputPass&) = delete;
   InputPass& operator=(const InputPass&) = delete;
 

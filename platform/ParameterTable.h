@@ -34,8 +34,6 @@ struct ParamType {
   uint32_t code;
   std::vector<const char*> elements{};
   bool roundsOnStore = false;
-
-  bool isText() const { return code == FF_TYPE_TEXT; }
 };
 
 // How a parameter reaches its uniform each frame, when the mapping is plain.

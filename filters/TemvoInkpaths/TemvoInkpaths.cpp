@@ -27,8 +27,7 @@ class TemvoInkpaths : public SinglePassEffect<TemvoInkpaths> {
     if (!input) return FF_FAIL;
     const float time = input->Handle != 0 ? AdvanceUnwrappedClock(elapsedSeconds)
                                           : static_cast<float>(elapsedSeconds);
-    InputPass pass(shader, *pGL, *input, time);
-    shader.Set("Resolution", static_cast<float>(input->Width), static_cast<float>(input->Height));
+    InputPass pass(shader, *pGL, *input, time, Resolution::Content);
     parameters.upload(*this, shader);
     quad.Draw();
     return FF_SUCCESS;
