@@ -86,9 +86,12 @@ FFResult CFFGLPlugin::Resize(const FFGLViewportStruct* viewPort) {
   return FF_SUCCESS;
 }
 
-const FFGLTextureStruct* GetInputTexture(const ProcessOpenGLStruct* pGL) {
-  if (!pGL || pGL->numInputTextures < 1 || !pGL->inputTextures) return nullptr;
-  return pGL->inputTextures[0];
+std::optional<FFGLTextureStruct> GetInputTexture(const ProcessOpenGLStruct* pGL) {
+  if (!pGL || pGL->numInputTextures < 1 || !pGL->inputTextures || !pGL->inputTextures[0])
+    return std::nullopt;
+  FFGLTextureStruct input = *pGL->inputTextures[0];
+  if (input.Handle != 0 && glIsTexture(input.Handle) != GL_TRUE) input.Handle = 0;
+  return input;
 }
 
 MaxUVs GetMaxUV(const FFGLTextureStruct& texture) {
@@ -121,8 +124,10 @@ namespace {
 // integer part for every float; in single precision 0.49999997 + 0.5 would round up to 1.
 double integerPartOfHalfUp(float value) { return std::trunc(static_cast<double>(value) + 0.5); }
 
-// An integral double as an int, saturated to the int range.
+// An integral double as an int, saturated to the int range; NaN, which names no element, gives
+// index 0, the first.
 int saturated(double integral) {
+  if (std::isnan(integral)) return 0;
   return static_cast<int>(
       std::clamp(integral, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }

@@ -4,6 +4,7 @@
 #include <GL/glew.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "FFGL.h"
@@ -86,8 +87,11 @@ class CFFGLPlugin : public CFFGLPluginManager, protected ParameterWords {
   std::string displayText;
 };
 
-// Input 0 of a frame, or null when the host gave none.
-const FFGLTextureStruct* GetInputTexture(const ProcessOpenGLStruct* pGL);
+// Input 0 of a frame as the frame may use it, or nothing when the host gave none. A Handle that
+// names no texture (a name the host never made a texture of, or has deleted) comes back as 0, so
+// that the frame binds nothing from it and reads it as an input without an image, where binding
+// it would raise GL_INVALID_OPERATION in the host's context.
+std::optional<FFGLTextureStruct> GetInputTexture(const ProcessOpenGLStruct* pGL);
 
 // The share of the allocated texture that holds the image: Width / HardwareWidth and
 // Height / HardwareHeight (0 for a texture without storage).

@@ -33,7 +33,7 @@ class SinglePassEffect : public CFFGLPlugin {
   }
 
   FFResult ProcessOpenGL(ProcessOpenGLStruct* pGL) override {
-    const FFGLTextureStruct* input = GetInputTexture(pGL);
+    const std::optional<FFGLTextureStruct> input = GetInputTexture(pGL);
     if (!input) return FF_FAIL;
     const float time = shaderTime == ShaderTime::Wrapped ? AdvanceClock(elapsedSeconds)
                                                          : AdvanceUnwrappedClock(elapsedSeconds);

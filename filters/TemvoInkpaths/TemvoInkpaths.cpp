@@ -20,10 +20,10 @@ class TemvoInkpaths : public SinglePassEffect<TemvoInkpaths> {
   }
   float GetFloatParameter(unsigned int id) override { return parameters.get(*this, id); }
 
-  // The frame of a single pass, but the clock stands still while the input has no texture name,
+  // The frame of a single pass, but the clock stands still while the input has no texture,
   // Time goes to the shader unwrapped and Resolution is the content size, not the allocated one.
   FFResult ProcessOpenGL(ProcessOpenGLStruct* pGL) override {
-    const FFGLTextureStruct* input = GetInputTexture(pGL);
+    const std::optional<FFGLTextureStruct> input = GetInputTexture(pGL);
     if (!input) return FF_FAIL;
     const float time = input->Handle != 0 ? AdvanceUnwrappedClock(elapsedSeconds)
                                           : static_cast<float>(elapsedSeconds);

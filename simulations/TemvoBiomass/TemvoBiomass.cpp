@@ -57,7 +57,7 @@ class TemvoBiomass : public CFFGLPlugin {
 
   FFResult ProcessOpenGL(ProcessOpenGLStruct* pGL) override {
     // 1. Input and state.
-    const FFGLTextureStruct* input = GetInputTexture(pGL);
+    const std::optional<FFGLTextureStruct> input = GetInputTexture(pGL);
     if (!input || !state.exist()) return FF_FAIL;
     // 2. The clock, sent unwrapped.
     const float time = AdvanceUnwrappedClock(elapsedSeconds);

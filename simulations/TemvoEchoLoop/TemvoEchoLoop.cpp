@@ -33,7 +33,7 @@ class TemvoEchoLoop : public CFFGLPlugin {
 
   FFResult ProcessOpenGL(ProcessOpenGLStruct* pGL) override {
     // 1. Input.
-    const FFGLTextureStruct* input = GetInputTexture(pGL);
+    const std::optional<FFGLTextureStruct> input = GetInputTexture(pGL);
     if (!input) return FF_FAIL;
     // 2.-3. The pair at the input's allocated size; the host's viewport for pass 2.
     const auto w = static_cast<int>(input->HardwareWidth);

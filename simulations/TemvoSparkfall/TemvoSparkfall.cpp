@@ -56,7 +56,7 @@ class TemvoSparkfall : public CFFGLPlugin {
 
   FFResult ProcessOpenGL(ProcessOpenGLStruct* pGL) override {
     // 1. Input and state.
-    const FFGLTextureStruct* input = GetInputTexture(pGL);
+    const std::optional<FFGLTextureStruct> input = GetInputTexture(pGL);
     if (!input || !state.exist()) return FF_FAIL;
     // 2. The trail buffer at the input's allocated size, empty when it is new.
     if (!ensureTrail(input->HardwareWidth, input->HardwareHeight)) return FF_FAIL;

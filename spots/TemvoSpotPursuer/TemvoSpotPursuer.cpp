@@ -53,7 +53,7 @@ class TemvoSpotPursuer : public CFFGLPlugin {
 
   FFResult ProcessOpenGL(ProcessOpenGLStruct* pGL) override {
     // 1. Input check.
-    const FFGLTextureStruct* input = GetInputTexture(pGL);
+    const std::optional<FFGLTextureStruct> input = GetInputTexture(pGL);
     if (!input) return FF_FAIL;
 
     // 2. Read the input back to the detection grid (nothing for an input without pixels).

@@ -41,7 +41,7 @@ class BlobFeedbackEffect : public CFFGLPlugin {
 
   FFResult ProcessOpenGL(ProcessOpenGLStruct* pGL) override {
     // 1. Input check and clock.
-    const FFGLTextureStruct* input = GetInputTexture(pGL);
+    const std::optional<FFGLTextureStruct> input = GetInputTexture(pGL);
     if (!input) return FF_FAIL;
     const float time = AdvanceClock(elapsedSeconds);
     // The host's framebuffer and viewport, for the output pass and for the host afterwards.

@@ -2,6 +2,7 @@
 // the remaining instance calls; and from a library whose instantiation fails, a clean failure.
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "AllocationCount.h"
 #include "Harness.h"
@@ -163,6 +164,38 @@ TEST_P(Instances, DegenerateInputsLeaveTheInstanceUsable) {
     expectNoFaults("a frame with a " + what + " input");
     expectUsable("a " + what + " input");
   }
+}
+
+// A host with a bug may hand over a Handle that names no texture: a name it never made, or a
+// texture it has deleted. The frame reads it as an input without an image, as it reads Handle 0:
+// FF_SUCCESS, no GL error, the context in its default state, the picture of a Handle-0 frame,
+// and the next normal frame draws.
+TEST_P(Instances, InputThatNamesNoTextureReadsAsOneWithoutAnImage) {
+  const host::InputTexture input(stageFrame(0), kAllocWidth, kAllocHeight);
+  auto firstFrameWith = [&](GLuint handle) {
+    std::unique_ptr<host::Instance> fresh = instantiate();
+    EXPECT_NE(fresh, nullptr);
+    if (!fresh) return host::Image();
+    FFGLTextureStruct texture = input.ffgl();
+    texture.Handle = handle;
+    FFGLTextureStruct* inputs[] = {&texture};
+    ProcessOpenGLStruct frame{1, inputs, fresh->framebuffer().name()};
+    EXPECT_EQ(fresh->process(&frame), FF_SUCCESS) << "Handle " << handle;
+    expectNoFaults("a frame whose Handle is " + std::to_string(handle));
+    return fresh->output();
+  };
+  GLuint deleted = 0;
+  glGenTextures(1, &deleted);
+  glBindTexture(GL_TEXTURE_2D, deleted);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glDeleteTextures(1, &deleted);
+
+  const host::Image withoutImage = firstFrameWith(0);
+  for (const GLuint handle : {4000000u, deleted}) {
+    ASSERT_EQ(glIsTexture(handle), GL_FALSE) << "the case needs a name that is no texture";
+    EXPECT_EQ(firstFrameWith(handle), withoutImage) << "Handle " << handle;
+  }
+  expectUsable("inputs that name no texture");
 }
 
 // Every struct-taking instance call given a null pointer fails; the instance stays usable.
