@@ -22,10 +22,10 @@
 // An option value as a plug-in stores it: the integer part of value + 0.5.
 float RoundOption(float value);
 // The element index of an option value, int(value + 0.5); a value beyond the int range gives the
-// nearest int, so that the conversion is defined for every finite value.
+// nearest int and NaN gives 0, so that the conversion is defined for every value.
 int OptionIndex(float value);
 // The integer part of value, rounded toward zero; a value beyond the int range gives the nearest
-// int, as OptionIndex does.
+// int and NaN gives 0, as OptionIndex does.
 int TruncatedInt(float value);
 
 // A parameter's FFGL type; an option list also names its elements (element i has the value i) and

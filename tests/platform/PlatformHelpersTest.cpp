@@ -2,8 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include "FFGLPlugin.h"
+
+namespace {
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+}  // namespace
 
 TEST(OptionValues, RoundOnStoreAndConvertToAnIndex) {
   struct Case {
@@ -17,10 +24,17 @@ TEST(OptionValues, RoundOnStoreAndConvertToAnIndex) {
       // value + 0.5 rounds up to 1 and to 8388610 in float; its integer part is 0 and 8388609.
       {0.49999997f, 0.0f, 0},  {8388609.0f, 8388609.0f, 8388609},
       {1e30f, 1e30f, INT_MAX}, {-1e30f, -1e30f, INT_MIN},
+      {kInfinity, kInfinity, INT_MAX}, {-kInfinity, -kInfinity, INT_MIN},
+      // NaN names no element: the stored value stays NaN, the index is the first element's.
+      {kNaN, kNaN, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(RoundOption(c.value), c.stored);
+    if (std::isnan(c.stored)) {
+      EXPECT_TRUE(std::isnan(RoundOption(c.value)));
+    } else {
+      EXPECT_EQ(RoundOption(c.value), c.stored);
+    }
     EXPECT_EQ(OptionIndex(c.value), c.index);
   }
 }
@@ -33,6 +47,7 @@ TEST(TruncatedInt, RoundsTowardZeroAndSaturates) {
   const Case cases[] = {
       {0.0f, 0},  {0.99f, 0},        {65535.0f, 65535},   {-0.99f, 0},
       {-2.5f, -2}, {1e30f, INT_MAX}, {-1e30f, INT_MIN},
+      {kInfinity, INT_MAX}, {-kInfinity, INT_MIN}, {kNaN, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(TruncatedInt(c.value), c.truncated) << c.value;
 }
