@@ -50,5 +50,6 @@ class CFFGLPluginManager {
   std::vector<ParamInfo> params;
   unsigned int minInputs = 0;
   unsigned int maxInputs = 0;
-  bool timeSupported = false;
+  // The set-time capability is on unless a plug-in turns it off; no plug-in reads the host time.
+  bool timeSupported = true;
 };

@@ -47,7 +47,7 @@ TEST_P(GlobalQueries, Capabilities) {
       {FF_CAP_MINIMUM_INPUT_FRAMES, 1},
       {FF_CAP_MAXIMUM_INPUT_FRAMES, 1},
       {FF_CAP_TOP_LEFT_TEXTURE_ORIENTATION, FF_FALSE},
-      {FF_CAP_SET_TIME, row().setTimeSupported ? FF_TRUE : FF_FALSE},
+      {FF_CAP_SET_TIME, FF_TRUE},
       {0, FF_FALSE},
       {4, FF_FALSE},
       {12, FF_FALSE},

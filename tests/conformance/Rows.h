@@ -36,7 +36,6 @@ struct PluginRow {
   std::string about;
   std::vector<ParameterRow> parameters;
   std::vector<std::string> instantiationLogs;  // texts logged by FF_INSTANTIATE_GL, in order
-  bool setTimeSupported = false;
   bool initGlFails = false;  // a deliberately broken library: every instantiation fails
 };
 

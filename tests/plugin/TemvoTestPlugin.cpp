@@ -22,7 +22,6 @@ class TemvoTestPlugin : public SinglePassEffect<TemvoTestPlugin> {
  public:
   TemvoTestPlugin() : SinglePassEffect("TemvoTestPlugin", InitGLLog::Verbose, fragmentShader) {
     RegisterInputsAndParameters(parameters);
-    SetTimeSupported(true);
   }
 
   FFResult Connect() override {

@@ -36,7 +36,6 @@ const bool registered = registerRow({
         {"Blend", FF_TYPE_STANDARD, 0.0f, {}, true, "", "Output"},
     },
     {},
-    true,
 });
 
 }  // namespace

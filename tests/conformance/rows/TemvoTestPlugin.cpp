@@ -19,7 +19,7 @@ const std::vector<ParameterRow> kParameters = {
 
 PluginRow testPlugin(const std::string& library, std::vector<std::string> logs, bool initGlFails) {
   return {library, Built::TestPlugin, "TZ99", "Temvo TestPlugins", 1, 2, "Exercises the plug-in layer",
-          "Kestrelmoor Studios", kParameters, std::move(logs), true, initGlFails};
+          "Kestrelmoor Studios", kParameters, std::move(logs), initGlFails};
 }
 
 const bool registered =
