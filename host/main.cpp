@@ -22,13 +22,14 @@ namespace {
 
 const char* kUsage =
     "usage: temvo-host --info PLUGIN.so [--forward-compatible]\n"
+    "       temvo-host --help\n"
     "       temvo-host PLUGIN.so [--input FILE.png|.jpg | --pattern stage|squares|solid|gradient]\n"
     "                  [--size WxH] [--alloc WxH] [--alpha A] [--viewport WxH]\n"
     "                  [--set \"Name=0.7\"]... [--text \"Name=some text\"]... [--frames N]\n"
     "                  [--write K:out.png]... [--write-last out.png] [--forward-compatible]\n"
     "Frames count from 0; the stage pattern moves with the frame index. The default input is\n"
     "the stage pattern at 160x90, the allocation defaults to the size, the viewport to the\n"
-    "allocation.\n";
+    "allocation. --set sends a value to any parameter but a text one, --text a text.\n";
 
 struct Size {
   int width = 0, height = 0;
@@ -77,7 +78,10 @@ Options parseOptions(int argc, char** argv) {
       if (i + 1 >= argc) usage(arg + " needs a value");
       return argv[++i];
     };
-    if (arg == "--info") {
+    if (arg == "--help") {
+      std::cout << kUsage;
+      std::exit(0);
+    } else if (arg == "--info") {
       o.info = true;
       o.library = value();
     } else if (arg == "--forward-compatible") {
@@ -162,6 +166,32 @@ void printInfo(Library& library) {
   std::fflush(stdout);
 }
 
+// A text parameter takes its value as a pointer to a string, every other one as a float's bits:
+// the plug-in cannot tell the two apart, so a float sent to a text parameter would be read as an
+// address. Each parameter named on the command line must therefore be of its flag's kind; the
+// first that is not is named with the flag it wants, and nothing is sent. False then.
+bool checkParameterKinds(Library& library, const Options& o) {
+  auto takesText = [&](const std::string& name) {
+    const uint32_t type = library.parameter(library.parameterIndex(name)).type;
+    return type == FF_TYPE_TEXT || type == FF_TYPE_FILE;
+  };
+  for (const auto& [name, value] : o.floats) {
+    if (takesText(name)) {
+      std::cerr << "temvo-host: \"" << name << "\" is a text parameter: set it with --text \"" << name
+                << "=" << value << "\"\n";
+      return false;
+    }
+  }
+  for (const auto& [name, value] : o.texts) {
+    if (!takesText(name)) {
+      std::cerr << "temvo-host: \"" << name << "\" is not a text parameter: set it with --set \"" << name
+                << "=" << value << "\"\n";
+      return false;
+    }
+  }
+  return true;
+}
+
 // Runs the frames; false when a call failed.
 bool run(Library& library, const Options& o) {
   Image file;
@@ -214,6 +244,7 @@ int main(int argc, char** argv) {
     echoLogs(true);
     Library library(options.library);
     library.echoFaults(true);
+    if (!options.info && !checkParameterKinds(library, options)) return 2;
     bool ok = true;
     if (options.info) {
       printInfo(library);
