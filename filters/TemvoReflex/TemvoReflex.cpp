@@ -43,9 +43,10 @@ class TemvoReflex : public SinglePassEffect<TemvoReflex> {
 
   // The kaleidoscope and the spiral repeat after one segment, the log-polar fold after a turn
   // over the depth (neither count need be whole), the diamond tiling after a turn; the two
-  // plain mirrors do not turn.
+  // plain mirrors do not turn. The mode is the one the shader runs: the stored index as it is
+  // uploaded, rounded once more.
   double PatternPeriod() const {
-    switch (OptionIndex(mirrorMode)) {
+    switch (OptionIndex(RoundOption(mirrorMode))) {
       case 0: case 3: return kTwoPi / (segments * kSegmentsScale + kSegmentsOffset);
       case 4: return kTwoPi / (fractalDepth * kDepthScale + kDepthOffset);
       default: return kTwoPi;
@@ -63,7 +64,7 @@ class TemvoReflex : public SinglePassEffect<TemvoReflex> {
       {0, "Mirror Mode",
        option({"Kaleidoscope", "Horizontal Mirror", "Quad Mirror", "Spiral Mirror",
                "Fractal Mirror", "Diamond Mirror"}), 0.0f,
-       &TemvoReflex::mirrorMode, uniform("Mode")},
+       &TemvoReflex::mirrorMode, optionUniform("Mode")},
       {1, "Segments",        standard, 0.43f, &TemvoReflex::segments,
        uniform("Segments", kSegmentsScale, kSegmentsOffset)},
       {2, "Center X",        standard, 0.5f,  &TemvoReflex::centerX,      uniform("CenterX")},

@@ -24,16 +24,16 @@ class TemvoShadowForm : public SinglePassEffect<TemvoShadowForm> {
 
  public:
   // Each frame: one pass over the input into the host framebuffer with these uniforms; the two
-  // modes reach the shader as floats holding the element index.
+  // modes reach the shader as floats holding the element index, rounded once more on upload.
   inline static const ParameterTable<TemvoShadowForm> parameters{
       // ID  name              type      default  member                              uniform
       {0, "Extract Mode",
        option({"Luma Key", "Chroma Key", "Edge Only", "Threshold", "Difference"}), 0.0f,
-       &TemvoShadowForm::extractMode, uniform("ExtractMode")},
+       &TemvoShadowForm::extractMode, optionUniform("ExtractMode")},
       {1, "Effect Mode",
        option({"Clean Silhouette", "Neon Outline", "Energy Field", "Particle Dissolve",
                "Cosmic Fill", "Xray"}), 0.0f,
-       &TemvoShadowForm::effectMode, uniform("EffectMode")},
+       &TemvoShadowForm::effectMode, optionUniform("EffectMode")},
       {2, "Threshold",          standard, 0.5f,  &TemvoShadowForm::threshold,       uniform("Threshold")},
       {3, "Softness",           standard, 0.1f,  &TemvoShadowForm::softness,        uniform("Softness")},
       {4, "Invert Mask",        boolean,  0.0f,  &TemvoShadowForm::invertMask,      uniform("InvertMask")},

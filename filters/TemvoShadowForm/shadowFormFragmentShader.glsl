@@ -29,17 +29,11 @@ uniform vec3 BgColor;
 #include "valueNoise.glsl"
 #include "rgb2hsv.glsl"
 #include "rec601Luma.glsl"
+#include "shadowFormEdgeStep.glsl"
 
 // The input's straight colour at position c.
 vec4 sampleInput(vec2 c) {
   return unpremultiplyInput(texture(InputTexture, c * MaxUV));
-}
-
-// smoothstep(e0, e1, x); where the edges meet ("Softness" 0) smoothstep has no value, and the
-// transition is a hard step instead: 1 strictly above the edge, 0 at and below it, as the soft
-// transitions give next to it.
-float edgeStep(float e0, float e1, float x) {
-  return e1 > e0 ? smoothstep(e0, e1, x) : float(x > e0);
 }
 
 // Direction i of the eight around a point, 45 degrees apart from +x.
@@ -237,5 +231,5 @@ void main() {
     alpha = clamp(mix(alpha, 1.0, k * src.a), 0.0, 1.0);
   }
   // Already premultiplied: bounded by the alpha, not multiplied by it.
-  fragColor = vec4(clamp(rgb, 0.0, alpha), alpha);
+  fragColor = vec4(clampOutput(rgb, alpha), alpha);
 }

@@ -1,7 +1,7 @@
 // TemvoReflex through plugMain: which quadrant the folds show and how they mirror it, the alpha
-// and "Mix" rules with a half-transparent input, the animation switch, the animated angle as the
-// shader gets it, and the centre of the frame. Every call must leave the GL state as the host
-// set it.
+// and "Mix" rules with a half-transparent input, which mode a "Mirror Mode" value runs, the
+// animation switch, the animated angle as the shader gets it, and the centre of the frame. Every
+// call must leave the GL state as the host set it.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -122,6 +122,35 @@ TEST_F(Reflex, FoldsShowOneQuadrantMirroredBothWaysAndKeepTheInputsAlpha) {
   }
 }
 
+// A "Mirror Mode" value runs the mode that two roundings name: the one that stores it and the
+// one that uploads it, which moves a stored negative index one step toward 0 (-3 is stored as -2
+// and runs the Kaleidoscope, -4 is stored as -3 and runs the Diamond Mirror, as every value
+// beyond the list does). Each value gives the picture of that mode's own value, turned by
+// "Animate" as far as that mode's turn goes.
+TEST_F(Reflex, MirrorModeValuesRunTheModeTheirTwoRoundingsName) {
+  struct Case {
+    float hostValue;
+    int mode;
+  };
+  const Case cases[] = {{-4.0f, 5}, {-3.0f, 0}, {-2.5f, 0}, {-0.4f, 0}, {0.49f, 0},
+                        {0.5f, 1},  {1.49f, 1}, {2.5f, 3},  {5.5f, 5},  {100.0f, 5}};
+  const Image input = opaquePicture();
+  auto picture = [&](float mode) {
+    return render(input, 30, {{"Mirror Mode", mode}, {"Animate", 1.0f}, {"Animate Speed", 1.0f}});
+  };
+  // Every mode's picture, each unlike the others, so that a wrong mode shows.
+  std::vector<Image> modePictures;
+  for (int m = 0; m < 6; ++m) {
+    modePictures.push_back(picture(static_cast<float>(m)));
+    for (int other = 0; other < m; ++other)
+      EXPECT_NE(modePictures[other], modePictures[m]) << other << " and " << m;
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hostValue);
+    EXPECT_EQ(temvo::host::maxChannelDifference(picture(c.hostValue), modePictures[c.mode]), 0);
+  }
+}
+
 // "Animate" is on only above 0.5; off, the clock does not reach the picture.
 TEST_F(Reflex, AnimateOffGivesIdenticalFrames) {
   struct Case {
@@ -154,6 +183,10 @@ TEST_F(Reflex, AnimatedAngleIsReducedByThePatternsPeriod) {
       {"Spiral Mirror", 3.0f, kTwoPi / segments},
       {"Fractal Mirror", 4.0f, kTwoPi / depth},
       {"Diamond Mirror", 5.0f, kTwoPi},
+      // The mode the shader runs after the upload's second rounding.
+      {"-3, stored as -2: Kaleidoscope", -3.0f, kTwoPi / segments},
+      {"2.5, stored as 3: Spiral Mirror", 2.5f, kTwoPi / segments},
+      {"-4, stored as -3: Diamond Mirror", -4.0f, kTwoPi},
   };
   double clock = 0.0;
   for (int i = 0; i < 90; ++i) clock += 1.0 / 60.0;

@@ -1,10 +1,13 @@
 // TemvoShadowForm through plugMain, in Clean Silhouette: where the luma key switches, the alpha
 // and colour the composite writes for opaque and half-transparent input, the inverted mask and
-// the hard step of "Softness" 0. Every call must leave the GL state as the host set it.
+// the hard step of "Softness" 0; and which key and effect an option value runs. Every call must
+// leave the GL state as the host set it.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -82,7 +85,8 @@ TEST_F(ShadowForm, CleanSilhouetteFollowsTheLumaKey) {
       {"Invert Mask at 0.5 is off", {{"Invert Mask", 0.5f}}, 255, 0.5, 0.1, false, 0.0},
       {"Threshold 0.3, Softness 0.4", {{"Threshold", 0.3f}, {"Softness", 0.4f}}, 255, 0.3, 0.4,
        false, 0.0},
-      // A hard step: white strictly above the threshold.
+      // A hard step: white strictly above the threshold. llvmpipe's smoothstep with equal edges
+      // gives it too, so edgeStep's guard is pinned in tests/glsl/ShadowFormBlocksTest.cpp.
       {"Softness 0", {{"Softness", 0.0f}}, 255, 0.5, 0.0, false, 0.0},
       // The input shows where the effect is transparent, at half weight under the opaque fill.
       {"Show Original 1, half-transparent input", {{"Show Original", 1.0f}}, 128, 0.5, 0.1, false,
@@ -95,6 +99,49 @@ TEST_F(ShadowForm, CleanSilhouetteFollowsTheLumaKey) {
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) wanted.at(x, y) = expected(c, input.at(x, y));
     EXPECT_LE(temvo::host::maxChannelDifference(render(input, 1, c.settings), wanted), 2);
+  }
+}
+
+// An option's host value runs the element that two roundings name: the one that stores it and the
+// one that uploads it, which moves a stored negative index one step toward 0 (-3 is stored as -2
+// and runs element 0). Each value gives the picture of that element's own value on the stage
+// clip; "Effect Mode" beyond the list draws nothing over the black background.
+TEST_F(ShadowForm, OptionValuesRunTheElementTheirTwoRoundingsName) {
+  constexpr int kNothing = -1;
+  const std::string extract = "Extract Mode", effect = "Effect Mode";
+  struct Case {
+    std::string option;
+    float hostValue;
+    int element;
+  };
+  const Case cases[] = {
+      {extract, -3.0f, 0}, {extract, -2.5f, 0}, {extract, -0.4f, 0}, {extract, 0.49f, 0},
+      {extract, 0.5f, 1},  {extract, 1.49f, 1}, {extract, 2.5f, 3},  {extract, 5.0f, 4},
+      {extract, 100.0f, 4},
+      {effect, -3.0f, 0},  {effect, -2.5f, 0},  {effect, -0.4f, 0},  {effect, 0.49f, 0},
+      {effect, 0.5f, 1},   {effect, 1.49f, 1},  {effect, 4.5f, 5},   {effect, 5.5f, kNothing},
+      {effect, 100.0f, kNothing},
+  };
+  const Image input = temvo::host::stageClip(96, 54, 0);
+  auto picture = [&](const std::string& option, float value) {
+    return render(input, 1, {{option, value}});
+  };
+  // Every element's picture, each unlike the others, so that a wrong element shows.
+  std::map<std::string, std::vector<Image>> elementPictures;
+  for (const auto& [option, elements] : {std::pair{extract, 5}, std::pair{effect, 6}}) {
+    std::vector<Image>& pictures = elementPictures[option];
+    for (int e = 0; e < elements; ++e) {
+      pictures.push_back(picture(option, static_cast<float>(e)));
+      for (int other = 0; other < e; ++other)
+        EXPECT_NE(pictures[other], pictures[e]) << option << " " << other << " and " << e;
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option + " " + std::to_string(c.hostValue));
+    const Image wanted = c.element == kNothing
+                             ? Image(input.width(), input.height(), Rgba{0, 0, 0, 0})
+                             : elementPictures[c.option][c.element];
+    EXPECT_EQ(temvo::host::maxChannelDifference(picture(c.option, c.hostValue), wanted), 0);
   }
 }
 
