@@ -26,3 +26,10 @@ inline double RemainderIn(double x, double period) {
   const double rest = x - std::floor(x / period) * period;
   return rest < period ? rest : 0.0;
 }
+
+// What grid lines at the world's fract(p × gridFreq) get back of a travel `removed` taken off by
+// ReduceTravel: its remainder within their period 1 / |gridFreq|; nothing at a frequency of 0,
+// where the lines do not follow z.
+inline double GridShift(double removed, double gridFreq) {
+  return gridFreq != 0.0 ? RemainderIn(removed, 1.0 / std::abs(gridFreq)) : 0.0;
+}

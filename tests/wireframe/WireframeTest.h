@@ -1,8 +1,10 @@
 // What the tests of the raymarched wireframe plug-ins share: frames of one instance whose
-// parameters change between them, and the sweep that reads back every scene under both cameras
-// from a float host framebuffer.
+// parameters change between them, the sweep that reads back every scene under both cameras from a
+// float host framebuffer, float frames and their comparisons, and drawing a plug-in's own program
+// again with some uniforms changed (the flight whose travel loses whole periods).
 #pragma once
 
+#include <GL/glew.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +15,8 @@
 #include "EffectTest.h"
 #include "Pictures.h"
 #include "ProgramUniforms.h"
+#include "host/GlObjects.h"
+#include "host/Image.h"
 #include "host/Patterns.h"
 #include "host/Plugin.h"
 
@@ -20,6 +24,41 @@ namespace temvo::test {
 
 // The orbit camera standing still on +Z of its centre, looking at it.
 inline const Settings kFromPlusZ = {{"Auto Rotate", 0.0f}, {"Rotate X", 0.0f}, {"Rotate Y", 0.5f}};
+
+// RGBA floats of a frame, row 0 at the bottom.
+struct FloatFrame {
+  int width = 0, height = 0;
+  std::vector<float> rgba;
+
+  const float* at(int x, int y) const { return &rgba[4 * (static_cast<size_t>(y) * width + x)]; }
+};
+
+// The largest difference of any colour channel (alpha too when asked) between two frames of one
+// size; infinite where either holds a NaN.
+float largestChannelDifference(const FloatFrame& a, const FloatFrame& b, bool withAlpha = false);
+// How many pixels differ by more than `tolerance` in a colour channel.
+int pixelsDifferingBy(const FloatFrame& a, const FloatFrame& b, float tolerance);
+// At most one pixel in 200 differs by more than `pixelTolerance` in a colour channel, and none by
+// `largest` or more: the same picture but for a few pixels at line edges.
+void expectAlike(const FloatFrame& a, const FloatFrame& b, float pixelTolerance, float largest);
+
+// An instance of a plug-in with a float host framebuffer, and its one program.
+struct FloatInstance {
+  std::unique_ptr<host::Instance> instance;
+  GLuint program = 0;
+};
+
+// A float uniform and the value it is drawn with.
+using UniformValues = std::vector<std::pair<std::string, float>>;
+
+// Draws the instance's program once more over `input` into its host framebuffer (cleared first),
+// with the named float uniforms set to other values; every other uniform keeps what the
+// instance's last frame gave it. Leaves the context in the host's default state.
+FloatFrame redrawWith(host::Instance& instance, GLuint program, const host::InputTexture& input,
+                      const UniformValues& uniforms);
+
+// The value of a float uniform of a program, as the last frame left it.
+float uniformValue(GLuint program, const char* name);
 
 class WireframeTest : public EffectTest {
  protected:
@@ -139,6 +178,19 @@ class WireframeTest : public EffectTest {
                             {"sliders 4", everySlider(4.0f)}},
                            width, height);
   }
+
+  // A fresh instance with a float host framebuffer of the given size and the settings; its
+  // program is the one it made.
+  FloatInstance floatInstance(int width, int height, const Settings& settings);
+  // `frames` frames of one input through a fresh float instance.
+  FloatFrame renderFloats(const host::Image& content, int frames, const Settings& settings);
+  static FloatFrame frameOf(host::Instance& instance);
+
+  // One frame of a fresh float instance with `settings` over `input`, and the TravelZ it sent its
+  // program (NaN where the frame failed). Drawing that program again as it is changes nothing,
+  // and drawing it with the flight's uniforms set to `whole` (the whole travel, no shifts) gives
+  // the same picture but for a few pixels at line edges.
+  float travelOfOneFrame(const host::InputTexture& input, const Settings& settings, const UniformValues& whole);
 
   std::unique_ptr<host::Instance> instance;
 };

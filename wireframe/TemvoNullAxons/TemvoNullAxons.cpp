@@ -5,13 +5,14 @@
 
 #include <cmath>
 
+#include "FlightTravel.h"
 #include "Shaders.h"
-#include "TravellingEffect.h"
+#include "SinglePassEffect.h"
 
-class TemvoNullAxons : public TravellingEffect<TemvoNullAxons> {
+class TemvoNullAxons : public SinglePassEffect<TemvoNullAxons> {
  public:
   TemvoNullAxons()
-      : TravellingEffect("TemvoNullAxons", InitGLLog::Verbose, glsl::nullAxonsFragmentShader) {
+      : SinglePassEffect("TemvoNullAxons", InitGLLog::Verbose, glsl::nullAxonsFragmentShader) {
     RegisterInputsAndParameters(parameters);
   }
 
@@ -21,28 +22,36 @@ class TemvoNullAxons : public TravellingEffect<TemvoNullAxons> {
   float GetFloatParameter(unsigned int id) override { return parameters.get(*this, id); }
 
  private:
-  friend class TravellingEffect<TemvoNullAxons>;
-
   static constexpr int kNeuralNetwork = 0, kMycelium = 2, kPulseWave = 4;
+
+  // The flight's uniforms, then the draw.
+  void DrawPass(const FFGLTextureStruct& /*input*/, float /*time*/) override {
+    SetFlightUniforms();
+    quad.Draw();
+  }
 
   // The z of the flythrough's camera where it flies forward through a repeated scene (Neural
   // Network, Mycelium, Pulse Wave): u × spacing × 0.5 with u = Time × Speed × 0.5 and spacing =
-  // Scale. The network's hash repeats every 100 cells along each axis, so whole stretches of 100
-  // cells are taken off; the flight stays at least one stretch from the origin, round which the
-  // Pulse Wave's fronts run. The mycelium's tubes come from a sine hash without a period, so its
-  // travel stays as it is.
-  double travelZ() const {
+  // Scale, taken in double from the clock that Time comes from. The network repeats every 100
+  // cells along z, so whole stretches of 100 cells come off and the flight stays in the first
+  // one: its hash is worked out in single precision, where the cells of that stretch keep their
+  // variety and those beyond about cell 106 all get the same links. What follows the world's z
+  // gets the removed travel back: the grid lines within their period 1 / GridFreq, the Pulse
+  // Wave's fronts about the origin all of it, so that far along the flight they lie far behind
+  // and show nothing, as they do there in the whole travel. The mycelium's tubes come from a sine
+  // hash without a period, so its travel stays as it is.
+  void SetFlightUniforms() const {
     const int scene = OptionIndex(mode);
-    if (OptionIndex(cameraMode) == 0 ||
-        (scene != kNeuralNetwork && scene != kMycelium && scene != kPulseWave)) {
-      return 0.0;
-    }
+    const bool forward = OptionIndex(cameraMode) != 0 &&
+                         (scene == kNeuralNetwork || scene == kMycelium || scene == kPulseWave);
     const float spacing = scale * 3.5f + 0.5f;
     const double u = std::fmod(elapsedSeconds, 100000.0) * speed * 0.5;
-    const double travel = u * spacing * 0.5;
-    if (scene == kMycelium) return travel;
-    const double period = 100.0 * spacing;
-    return ReduceTravel(travel, period, period);
+    const double travel = forward ? u * spacing * 0.5 : 0.0;
+    const double travelZ = scene == kMycelium ? travel : ReduceTravel(travel, 100.0 * spacing);
+    const double removed = travel - travelZ;
+    shader.Set("TravelZ", static_cast<float>(travelZ));
+    shader.Set("GridShiftZ", static_cast<float>(GridShift(removed, gridFreq * 16.0f + 4.0f)));
+    shader.Set("PulseShiftZ", static_cast<float>(removed));
   }
 
   float mode, cameraMode, speed, scale, nodeSize, tubeRadius, density, smooth, gridFreq, lineWidth,
@@ -50,7 +59,7 @@ class TemvoNullAxons : public TravellingEffect<TemvoNullAxons> {
       pulseSpeed;
 
  public:
-  // One pass into the host framebuffer with these uniforms, and TravelZ.
+  // One pass into the host framebuffer with these uniforms, TravelZ, GridShiftZ and PulseShiftZ.
   inline static const ParameterTable<TemvoNullAxons> parameters{
       // ID  name          type      default  member                        uniform
       {0, "Mode",

@@ -10,7 +10,10 @@ uniform float TubeRadius;
 uniform float Density;
 uniform float Alpha;
 uniform float PulseSpeed;
-// TravelZ: the z of the flythrough's camera in the scenes it flies forward through.
+// TravelZ: the z of the flythrough's camera in the scenes it flies forward through, less whole
+// stretches of the network; PulseShiftZ the travel taken off, all of it, for the pulse's fronts
+// about the world's origin.
+uniform float PulseShiftZ;
 #include "fragmentVaryings.glsl"
 
 #define MAX_STEPS 60
@@ -262,9 +265,10 @@ float pulseIntensity(vec3 p, float t, float pSpeed) {
 }
 
 // Line intensity 0 to 1 of a hit: grid lines at the cell borders of a 3-D grid of spacing
-// 1 / gFreq, crease edges from the six-sample Laplacian, and rims.
+// 1 / gFreq in the world (the travel taken off put back, GridShiftZ), crease edges from the
+// six-sample Laplacian, and rims.
 float wireframeMaterial(vec3 p, vec3 n, vec3 rd, float gFreq, float lWidth) {
-  vec3 g = gridCells(p, gFreq);
+  vec3 g = gridCells(p + vec3(0.0, 0.0, GridShiftZ), gFreq);
   float width = lWidth * gFreq;
   // A width of 0 or below (slider values outside 0..1) leaves the borders alone, the limit.
   vec3 s = width > 0.0 ? smoothstep(vec3(0.5 - width), vec3(0.5), g) : step(vec3(0.5), g);
@@ -338,7 +342,7 @@ void main() {
     vec3 base = hsv2rgb(vec3(ColorHue, 0.6, 0.9));
     float pulse = 0.0;
     if (mode == 4) {
-      pulse = pulseIntensity(p, t, PulseSpeed);
+      pulse = pulseIntensity(p + vec3(0.0, 0.0, PulseShiftZ), t, PulseSpeed);
       base = hsv2rgb(vec3(ColorHue + pulse * 0.15, 0.5 + pulse * 0.4, 0.7 + pulse * 0.3));
       wire = max(wire, pulse * 0.6);
     }

@@ -5,13 +5,14 @@
 
 #include <cmath>
 
+#include "FlightTravel.h"
 #include "Shaders.h"
-#include "TravellingEffect.h"
+#include "SinglePassEffect.h"
 
-class TemvoNullBud : public TravellingEffect<TemvoNullBud> {
+class TemvoNullBud : public SinglePassEffect<TemvoNullBud> {
  public:
   TemvoNullBud()
-      : TravellingEffect("TemvoNullBud", InitGLLog::Verbose, glsl::nullBudFragmentShader) {
+      : SinglePassEffect("TemvoNullBud", InitGLLog::Verbose, glsl::nullBudFragmentShader) {
     RegisterInputsAndParameters(parameters);
   }
 
@@ -21,21 +22,29 @@ class TemvoNullBud : public TravellingEffect<TemvoNullBud> {
   float GetFloatParameter(unsigned int id) override { return parameters.get(*this, id); }
 
  private:
-  friend class TravellingEffect<TemvoNullBud>;
-
   static constexpr int kCathedral = 2;
 
-  // How far along +z the frame's moving point has come, with t = Time × Speed: the flythrough's
-  // camera at t × Speed × 3, or the cathedral's orbit centre moving down the nave at t × 0.8.
-  // The nave repeats every 3 × Scale along z, so there whole periods are taken off.
-  double travelZ() const {
+  // The flight's uniforms, then the draw.
+  void DrawPass(const FFGLTextureStruct& /*input*/, float /*time*/) override {
+    SetFlightUniforms();
+    quad.Draw();
+  }
+
+  // How far along +z the frame's moving point has come, with t = Time × Speed taken in double
+  // from the clock that Time comes from: the flythrough's camera at t × Speed × 3, or the
+  // cathedral's orbit centre moving down the nave at t × 0.8. The nave repeats every 3 × Scale
+  // along z, so there whole periods come off; the grid lines get the removed travel back within
+  // their period 1 / GridFreq.
+  void SetFlightUniforms() const {
     const double t = std::fmod(elapsedSeconds, 100000.0) * speed;
     const bool cathedral = OptionIndex(mode) == kCathedral;
-    if (OptionIndex(cameraMode) != 0) {
-      const double travel = t * speed * 3.0;
-      return cathedral ? ReduceTravel(travel, navePeriod()) : travel;
-    }
-    return cathedral ? ReduceTravel(t * 0.8, navePeriod()) : 0.0;
+    const double travel = OptionIndex(cameraMode) != 0 ? t * speed * 3.0
+                          : cathedral                    ? t * 0.8
+                                                         : 0.0;
+    const double travelZ = cathedral ? ReduceTravel(travel, navePeriod()) : travel;
+    const double removed = travel - travelZ;
+    shader.Set("TravelZ", static_cast<float>(travelZ));
+    shader.Set("GridShiftZ", static_cast<float>(GridShift(removed, gridFreq * 16.0f + 4.0f)));
   }
 
   // The nave's period along z as the shader has it: 3 × Scale, Scale = v × 5 + 1.
@@ -45,7 +54,7 @@ class TemvoNullBud : public TravellingEffect<TemvoNullBud> {
       rotateX, rotateY, autoRotate, rotateSpeed, wobble, colorHue, glow, alpha, blend;
 
  public:
-  // One pass into the host framebuffer with these uniforms, and TravelZ.
+  // One pass into the host framebuffer with these uniforms, TravelZ and GridShiftZ.
   inline static const ParameterTable<TemvoNullBud> parameters{
       // ID  name          type      default  member                      uniform
       {0, "Mode",

@@ -248,7 +248,7 @@ void main() {
   if (march.hit) {
     vec3 p = march.point;
     vec3 n = calcNormal(p);
-    float w = gridTerm(p, GridFreq, LineWidth);
+    float w = gridTerm(p + vec3(0.0, 0.0, GridShiftZ), GridFreq, LineWidth);
     float e = smoothstep(0.0, 50.0, abs(calcLaplacian(p, 0.01)));
     float f = fresnelTerm(n, rd);
     float r = f * f;

@@ -40,9 +40,8 @@ class TemvoNullSanctuary : public SinglePassEffect<TemvoNullSanctuary> {
     const float gFreq = 4.0f + 16.0f * gridFreq;
     const double travel = Travel(scene, t, sc);
     const double travelZ = ReduceTravel(travel, Period(scene, sc), Reach(scene, sc));
-    const double gridPeriod = gFreq != 0.0f ? 1.0 / std::abs(gFreq) : 0.0;
     shader.Set("TravelZ", static_cast<float>(travelZ));
-    shader.Set("GridShiftZ", static_cast<float>(RemainderIn(travel - travelZ, gridPeriod)));
+    shader.Set("GridShiftZ", static_cast<float>(GridShift(travel - travelZ, gFreq)));
   }
 
   // The travel at animation time t: the flythrough covers sc x fly with fly = 0.8 t, times 0.8

@@ -10,9 +10,7 @@ uniform float WallThickness;
 uniform float ArchHeight;
 uniform float Alpha;
 // TravelZ is the travel along z of the flythrough camera, or of the orbit's centre where it
-// slides; GridShiftZ the travel taken off it, within one period of the grid lines, which follow
-// the world's z.
-uniform float GridShiftZ;
+// slides.
 #include "fragmentVaryings.glsl"
 
 #define MAX_STEPS 60
@@ -21,6 +19,7 @@ uniform float GridShiftZ;
 #include "sanctuaryScenes.glsl"
 #include "wireframeGrid.glsl"
 #include "hsv2rgb.glsl"
+#include "alpha.glsl"
 #include "raymarch/frame.glsl"
 #include "raymarch/orbitCamera.glsl"
 #include "raymarch/lookAtRay.glsl"
@@ -123,5 +122,5 @@ void main() {
 
   // 8. Added to the input; its alpha passes through.
   float a = wireAlpha * Alpha;
-  fragColor = vec4(clamp(inputColour.rgb + wireColour * a, 0.0, 1.0), inputColour.a);
+  fragColor = vec4(clampOutput(inputColour.rgb + wireColour * a, 1.0), inputColour.a);
 }

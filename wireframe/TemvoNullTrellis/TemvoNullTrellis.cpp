@@ -41,10 +41,8 @@ class TemvoNullTrellis : public SinglePassEffect<TemvoNullTrellis> {
     const double travel = OptionIndex(cameraMode) == 0 ? 0.0 : 2.0 * t;
     const double travelZ = ReduceTravel(travel, LatticePeriod());
     const double removed = travel - travelZ;
-    const float sentGridFreq = gridFreq * 16.0f + 4.0f;
-    const double gridPeriod = sentGridFreq != 0.0f ? 1.0 / std::abs(sentGridFreq) : 0.0;
     shader.Set("TravelZ", static_cast<float>(travelZ));
-    shader.Set("GridShiftZ", static_cast<float>(RemainderIn(removed, gridPeriod)));
+    shader.Set("GridShiftZ", static_cast<float>(GridShift(removed, gridFreq * 16.0f + 4.0f)));
     shader.Set("HueShiftZ", static_cast<float>(RemainderIn(removed, 4.0 * kPi)));
   }
 

@@ -6,10 +6,8 @@
 #include "raymarch/wireframeUniforms.glsl"
 uniform float MemberRadius;
 uniform float Spacing;
-// TravelZ is the flythrough's travel along z; GridShiftZ and HueShiftZ the travel taken off it,
-// within one period of the grid lines and of the hue, which follow the world's z and are put back
-// with them.
-uniform float GridShiftZ;
+// TravelZ is the flythrough's travel along z; HueShiftZ the travel taken off it within one period
+// of the hue, which follows the world's z and gets it back.
 uniform float HueShiftZ;
 #include "fragmentVaryings.glsl"
 

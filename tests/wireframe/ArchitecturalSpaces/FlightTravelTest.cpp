@@ -1,5 +1,6 @@
 // The flight's travel reduction on its own: whole periods come off beyond what is kept, the rest
-// keeps the travel's sign, and what a world-anchored term gets back lies within its period.
+// keeps the travel's sign, and what a world-anchored term (grid lines among them) gets back lies
+// within its period.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,23 @@ TEST(FlightTravel, RemainderInAPeriod) {
   const double r = RemainderIn(-1e-20, 1.0);  // would round up to the period itself
   EXPECT_GE(r, 0.0);
   EXPECT_LT(r, 1.0);
+}
+
+TEST(FlightTravel, GridShiftIsTheRemainderInTheGridsPeriod) {
+  struct Shift {
+    double removed, gridFreq, shift;
+  };
+  const Shift cases[] = {
+      {78.0, 8.8, 78.0 - 686.0 / 8.8},  // 686.4 lines: 0.4 of one comes back
+      {78.0, -8.8, 78.0 - 686.0 / 8.8},
+      {2.5, 4.0, 0.0},
+      {0.0, 8.8, 0.0},
+      {78.0, 0.0, 0.0},
+      {78.0, NAN, 0.0},
+  };
+  for (const Shift& c : cases) {
+    EXPECT_NEAR(GridShift(c.removed, c.gridFreq), c.shift, 1e-12) << c.removed << " at " << c.gridFreq;
+  }
 }
 
 }  // namespace

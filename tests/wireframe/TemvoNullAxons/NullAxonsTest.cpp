@@ -1,8 +1,9 @@
 // TemvoNullAxons through plugMain: the input where nothing is drawn, a still picture at Speed 0,
 // finite output everywhere, and what the scenes fix: the spine's mirror symmetry seen from +Z and
 // its ribs reaching toward +z, lines shifting toward hue + 0.3 with depth, "Alpha" 0 adding
-// without darkening, and the travel of the flight through the network. Every call must leave the
-// GL state as the host set it.
+// without darkening, and the travel of the flight through the network: it loses whole stretches
+// and nothing else, and stays where the cells keep their variety. Every call must leave the GL
+// state as the host set it.
 #include <cmath>
 #include <string>
 #include <utility>
@@ -23,7 +24,7 @@ using temvo::test::Settings;
 using temvo::test::with;
 
 constexpr int kScenes = 6;
-constexpr int kNeuralNetwork = 0, kMycelium = 2, kSpine = 3;
+constexpr int kNeuralNetwork = 0, kMycelium = 2, kSpine = 3, kPulseWave = 4;
 constexpr int kWidth = 96, kHeight = 54;
 // The heaviest scenes are swept at this size.
 constexpr int kSmallWidth = 64, kSmallHeight = 36;
@@ -31,6 +32,30 @@ constexpr int kSmallWidth = 64, kSmallHeight = 36;
 class NullAxons : public temvo::test::WireframeTest {
  protected:
   void SetUp() override { open("TemvoNullAxons"); }
+
+  // The share of pixels that change when the camera of one flythrough frame of the network moves
+  // on by a cell, three times, from where the frame put it. Links come and go from cell to cell
+  // where the network's hash keeps its variety; the nodes are points ("Node Size" mapped to 0),
+  // whose breathing cannot tell cells apart, and there are no grid lines, which would move.
+  double shareChangingFromCellToCell(float speed) {
+    const InputTexture input(Image(kWidth, kHeight, Rgba{0, 0, 0, 255}));
+    temvo::test::FloatInstance made =
+        floatInstance(kWidth, kHeight, {{"Mode", float(kNeuralNetwork)}, {"Camera Mode", 1.0f}, {"Speed", speed},
+                                        {"Node Size", -1.0f / 9.0f}, {"Line Width", -1.0f}});
+    if (!made.instance) return 0.0;
+    EXPECT_EQ(made.instance->process(input), FF_SUCCESS);
+    const float travelZ = temvo::test::uniformValue(made.program, "TravelZ");
+    const float cell = 0.4f * 3.5f + 0.5f;
+    temvo::test::FloatFrame previous = temvo::test::redrawWith(*made.instance, made.program, input, {});
+    int changed = 0;
+    for (int step = 1; step <= 3; ++step) {
+      temvo::test::FloatFrame next =
+          temvo::test::redrawWith(*made.instance, made.program, input, {{"TravelZ", travelZ + step * cell}});
+      changed += temvo::test::pixelsDifferingBy(previous, next, 0.05f);
+      previous = std::move(next);
+    }
+    return changed / (3.0 * kWidth * kHeight);
+  }
 };
 
 TEST_F(NullAxons, ModeBeyondTheListReturnsTheInput) {
@@ -168,21 +193,66 @@ TEST_F(NullAxons, UniformsFollowTheParameters) {
       {"RotateX", {0.34f}},  {"RotateY", {0.45f}}, {"AutoRotate", {0.0f}}, {"RotateSpeed", {0.56f}},
       {"Wobble", {0.67f}},   {"ColorHue", {0.78f}}, {"Glow", {0.89f}},     {"Alpha", {0.91f}},
       {"PulseSpeed", {0.19f}},
-      {"TravelZ", {float(1.0 / 60.0 * double(0.21f) * 0.5 * double(spacing) * 0.5)}}};
+      {"TravelZ", {float(1.0 / 60.0 * double(0.21f) * 0.5 * double(spacing) * 0.5)}},
+      {"GridShiftZ", {0.0f}}, {"PulseShiftZ", {0.0f}}};
   EXPECT_EQ(uniforms, expected);
 }
 
 // Flying forward through the network and the mycelium the camera's z grows as Time × Speed × 0.5
-// × spacing × 0.5; the other flights and the orbit do not use it.
+// × spacing × 0.5; the other flights and the orbit do not use it. The network and the Pulse Wave
+// fly their first stretch of 100 cells (50 units here) as it is, and then that stretch again:
+// whole stretches come off. The mycelium does not repeat.
 TEST_F(NullAxons, TravelFollowsTheFlight) {
   const double seconds = 250.0 / 60.0;
   const double spacing = 0.5;  // "Scale" 0
+  const double stretch = 100.0 * spacing;
+  auto travel = [&](double speed) { return seconds * speed * 0.5 * spacing * 0.5; };
   expectTravel(250, {
-      {kNeuralNetwork, 1.0f, 1.0f, seconds * 0.5 * spacing * 0.5},
-      {kMycelium, 1.0f, 0.5f, seconds * 0.5 * 0.5 * spacing * 0.5},
+      {kNeuralNetwork, 1.0f, 1.0f, travel(1.0)},
+      {kMycelium, 1.0f, 0.5f, travel(0.5)},
       {kSpine, 1.0f, 1.0f, 0.0},
       {kNeuralNetwork, 0.0f, 1.0f, 0.0},
+      {kNeuralNetwork, 1.0f, 95.0f, travel(95.0)},
+      {kPulseWave, 1.0f, 95.0f, travel(95.0)},
+      {kNeuralNetwork, 1.0f, 97.0f, travel(97.0) - stretch},
+      {kPulseWave, 1.0f, 1000.0f, std::fmod(travel(1000.0), stretch)},
+      {kMycelium, 1.0f, 100.0f, travel(100.0)},
   });
+}
+
+// In single precision the network's hash gives every cell the same links from about cell 106 on.
+// The flight stays in its first stretch of 100 cells, so that far along it (here 1000 stretches
+// on) the cells it passes differ from one another as they do early in the flight.
+TEST_F(NullAxons, CellsFarAlongTheFlightDifferAsTheEarlyOnesDo) {
+  // "Scale" at its default: cells of 1.9, stretches of 190; one frame puts the camera Speed x
+  // 0.475 / 60 along, 57 (cell 30) at Speed 7200, and 1000 stretches further at 24007200.
+  const double early = shareChangingFromCellToCell(7200.0f);
+  const double far = shareChangingFromCellToCell(24007200.0f);
+  EXPECT_GT(early, 0.05);
+  EXPECT_GT(far, early / 2.0);
+}
+
+// One frame just past the first stretch, "Scale" at its default: 100 cells of 1.9. The plug-in
+// sends the travel less that stretch, the grid lines' share of it ("Grid Freq" 0.41: 10.56 lines
+// a unit, 2006.4 over the stretch) and, for the Pulse Wave's fronts about the origin, all of it;
+// drawn again with the whole travel and no shifts, its own program gives the same picture. There
+// the camera flies near the origin, where the front (radius 6.5 at this moment) would light the
+// cells all round it. Every link is drawn ("Density" 1) and the nodes are points, so that the
+// hash, periodic over the stretch only in exact arithmetic, does not enter.
+TEST_F(NullAxons, FlightTravelLosesWholeStretchesAndNothingElse) {
+  const double stretch = 100.0 * double(0.4f * 3.5f + 0.5f);
+  const float speed = 24040.0f;
+  const double travel = speed / 60.0 * 0.5 * double(0.4f * 3.5f + 0.5f) * 0.5;
+  const InputTexture input(temvo::host::gradient(kWidth, kHeight));
+  for (int scene : {kNeuralNetwork, kPulseWave}) {
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    const float travelZ = travelOfOneFrame(
+        input,
+        {{"Mode", float(scene)}, {"Camera Mode", 1.0f}, {"Speed", speed}, {"Grid Freq", 0.41f},
+         {"Density", 1.0f}, {"Node Size", -1.0f / 9.0f}},
+        {{"TravelZ", float(travel)}, {"GridShiftZ", 0.0f}, {"PulseShiftZ", 0.0f}});
+    EXPECT_NEAR(travelZ, travel - stretch, 1e-4);
+  }
 }
 
 }  // namespace

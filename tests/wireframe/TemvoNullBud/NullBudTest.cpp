@@ -1,9 +1,11 @@
 // TemvoNullBud through plugMain: the input where nothing is drawn, a still picture at Speed 0,
 // finite output everywhere, and what the scenes fix: the size of the Breathing Manifold's ball,
 // the nave running on without end walls, flat walls drawn as grid lines only, the glow's hue and
-// the travel of the moving cameras. Every call must leave the GL state as the host set it.
+// the travel of the moving cameras, which loses whole periods of the nave and nothing else. Every
+// call must leave the GL state as the host set it.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -160,7 +162,7 @@ TEST_F(NullBud, UniformsFollowTheParameters) {
       {"CameraDist", {0.12f * 9.0f + 1.0f}},       {"RotateX", {0.23f}},  {"RotateY", {0.34f}},
       {"AutoRotate", {0.0f}}, {"RotateSpeed", {0.45f}}, {"Wobble", {0.56f}}, {"ColorHue", {0.67f}},
       {"Glow", {0.78f}},      {"Alpha", {0.89f}},       {"BlendAmount", {0.91f}},
-      {"TravelZ", {float(1.0 / 60.0 * double(0.21f) * 0.8)}}};
+      {"TravelZ", {float(1.0 / 60.0 * double(0.21f) * 0.8)}}, {"GridShiftZ", {0.0f}}};
   EXPECT_EQ(uniforms, expected);
 }
 
@@ -177,6 +179,23 @@ TEST_F(NullBud, TravelFollowsTheMovingCamera) {
       {kCathedral, 0.0f, 1.0f, std::fmod(seconds * 0.8, period)},
       {kGyroidMesh, 0.0f, 1.0f, 0.0},
   });
+}
+
+// One frame far down the nave, "Scale" 0: a period of 3, over which the grid ("Grid Freq" at its
+// default, 8.8 lines a unit) runs 26.4 lines. The flythrough's camera comes Time × Speed² × 3, the
+// orbit's centre Time × Speed × 0.8, 80 after one frame at these speeds. The plug-in sends the
+// travel less whole periods and the grid lines' share of what came off; drawn again with the
+// whole travel and no shift, its own program gives the same picture.
+TEST_F(NullBud, FlightTravelLosesWholePeriodsAndNothingElse) {
+  const double period = 3.0, travel = 80.0;
+  const InputTexture input(temvo::host::gradient(kWidth, kHeight));
+  for (const auto& [camera, speed] : {std::pair{1.0f, 40.0f}, std::pair{0.0f, 6000.0f}}) {
+    SCOPED_TRACE("camera " + std::to_string(int(camera)));
+    const float travelZ =
+        travelOfOneFrame(input, {{"Mode", float(kCathedral)}, {"Camera Mode", camera}, {"Speed", speed}, {"Scale", 0.0f}},
+                         {{"TravelZ", float(travel)}, {"GridShiftZ", 0.0f}});
+    EXPECT_NEAR(travelZ, std::fmod(travel, period), 1e-4);
+  }
 }
 
 // The travel less whole periods, toward zero, keeping at least `keep`.
