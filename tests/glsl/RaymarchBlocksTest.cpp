@@ -234,6 +234,9 @@ TEST_F(RaymarchBlocks, RaysLookAtTheTargetWithScreenRightAndUp) {
        {-1 / n35, -1.5f / n35, 0.5f / n35, 1}, 1e-6f, {1, 0.5f, 1}},
       {"camera below the target", Expression::LookAtRay, {0, -5, 0}, origin, {1 / n35, 1.5f / n35, 0.5f / n35, 1},
        1e-6f, {1, 0.5f, 0}},
+      // A hair off the vertical (|cross(forward, up)| = 4e-8) the right vector is still its own.
+      {"camera a hair off the vertical, no switch", Expression::LookAtRay, {0, 5, 2e-7f}, origin,
+       {1 / n35, -1.5f / n35, -0.5f / n35, 1}, 1e-6f, {1, 0.5f, 0}},
       {"steep view, switch on: up (0, 0, 1)", Expression::LookAtRay, {0, 5, 0.5f}, origin, along(steep, -1), 1e-6f,
        {1, 0, 1}},
       {"steep view, no switch: up (0, 1, 0)", Expression::LookAtRay, {0, 5, 0.5f}, origin, along(steep, 1), 1e-6f,

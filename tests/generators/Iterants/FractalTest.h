@@ -85,16 +85,6 @@ inline float meanDifference(const std::vector<float>& a, const std::vector<float
   return static_cast<float>(sum / static_cast<double>(a.size()));
 }
 
-// A float frame of the test size turned half round about its centre.
-inline std::vector<float> turnedHalfRound(const std::vector<float>& rgba, int width, int height) {
-  std::vector<float> turned(rgba.size());
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      for (int c = 0; c < 4; ++c)
-        turned[(y * width + x) * 4 + c] = rgba[((height - 1 - y) * width + (width - 1 - x)) * 4 + c];
-  return turned;
-}
-
 // Pixels of a picture whose red, green and blue are all 0.
 inline int blackPixels(const host::Image& image) {
   return static_cast<int>(std::count_if(image.pixels().begin(), image.pixels().end(),

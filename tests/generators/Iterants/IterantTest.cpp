@@ -153,25 +153,29 @@ TEST_F(Iterant, OrbitTrapColoursTheFoldedFractals) {
   }
 }
 
-TEST_F(Iterant, CameraAtAPoleTakesUpFromPlusZ) {
-  // At "Rotate Y" 0 and 1 the camera looks along world up, where the right vector falls back to
-  // the one of up (0, 0, 1). Below, that is the picture of a camera a hair off the pole; above,
-  // where the neighbourhood's screen-up points along -z, it is that picture turned half round.
+TEST_F(Iterant, CameraAtAPoleKeepsTheRightVectorOfItsSide) {
+  // At "Rotate Y" 0 and 1 the elevation (Rotate Y - 0.5) x PI lies a hair beyond the pole, the
+  // float of PI / 2 being a little more than a quarter turn: the camera looks along world up to
+  // within 5e-8, and cross(forward, up), short but not zero, gives its right vector. The picture
+  // is the one of a camera a little farther past the pole at the same azimuth; a camera a little
+  // short of the pole sees it turned half round, and the up vector (0, 0, 1) would turn it by
+  // the azimuth instead.
   const Settings mandelbulb =
       with(kSurfaceOnly, {type(kMandelbulb), {"Auto Rotate", 0.0f}, {"Zoom", 0.6f}, {"Color Scheme", 3.0f}});
   struct Case {
-    float pole, near;
-    bool turned;
+    float rotateX, pole, past, shortOf;
   };
-  for (const Case& c : {Case{0.0f, 0.0001f, false}, Case{1.0f, 0.9999f, true}}) {
-    SCOPED_TRACE(testing::Message() << "Rotate Y " << c.pole);
-    const std::vector<float> pole = floatFrame(with(mandelbulb, {{"Rotate Y", c.pole}}));
-    const std::vector<float> near = floatFrame(with(mandelbulb, {{"Rotate Y", c.near}}));
-    const std::vector<float> nearTurned = turnedHalfRound(near, kWidth, kHeight);
+  const Case cases[] = {{0.0f, 0.0f, -1e-5f, 1e-5f},
+                        {0.25f, 0.0f, -1e-5f, 1e-5f},
+                        {0.25f, 1.0f, 1.0f + 1e-5f, 1.0f - 1e-5f},
+                        {0.625f, 1.0f, 1.0f + 1e-5f, 1.0f - 1e-5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Rotate X " << c.rotateX << ", Rotate Y " << c.pole);
+    const Settings view = with(mandelbulb, {{"Rotate X", c.rotateX}});
+    const std::vector<float> pole = floatFrame(with(view, {{"Rotate Y", c.pole}}));
     EXPECT_TRUE(opaqueUnitColours(pole));
-    const float same = meanDifference(pole, c.turned ? nearTurned : near);
-    const float other = meanDifference(pole, c.turned ? near : nearTurned);
-    EXPECT_LT(same * 3.0f, other);
+    EXPECT_LT(meanDifference(pole, floatFrame(with(view, {{"Rotate Y", c.past}}))) * 10.0f,
+              meanDifference(pole, floatFrame(with(view, {{"Rotate Y", c.shortOf}}))));
   }
 }
 

@@ -105,8 +105,8 @@ TEST_F(NullTerra, MorphPositions) {
   EXPECT_NE(frame(150, with(running, {{"Morph", 0.5f}})), frame(150, with(running, {{"Morph", 0.0f}})));
 }
 
-// "Rotate Y" 0 or 1 with the scene frozen puts the camera exactly over a pole, looking along the
-// world's up axis, where the right vector falls back to the up vector (0, 0, 1): a whole picture.
+// "Rotate Y" 0 or 1 with the scene frozen puts the camera over a pole, looking along the world's
+// up axis: a whole picture, with no NaN.
 TEST_F(NullTerra, ACameraAtAPoleSeesTheScene) {
   const InputTexture input(stage);
   for (float rotateY : {0.0f, 1.0f}) {
