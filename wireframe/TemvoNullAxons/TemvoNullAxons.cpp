@@ -33,13 +33,12 @@ class TemvoNullAxons : public SinglePassEffect<TemvoNullAxons> {
   // The z of the flythrough's camera where it flies forward through a repeated scene (Neural
   // Network, Mycelium, Pulse Wave): u × spacing × 0.5 with u = Time × Speed × 0.5 and spacing =
   // Scale, taken in double from the clock that Time comes from. The network repeats every 100
-  // cells along z, so whole stretches of 100 cells come off and the flight stays in the first
-  // one: its hash is worked out in single precision, where the cells of that stretch keep their
-  // variety and those beyond about cell 106 all get the same links. What follows the world's z
-  // gets the removed travel back: the grid lines within their period 1 / GridFreq, the Pulse
-  // Wave's fronts about the origin all of it, so that far along the flight they lie far behind
-  // and show nothing, as they do there in the whole travel. The mycelium's tubes come from a sine
-  // hash without a period, so its travel stays as it is.
+  // cells along z, exactly, as its hash takes each cell's z within that stretch, so whole
+  // stretches of 100 cells come off without a cut and the flight stays in the first one. What
+  // follows the world's z gets the removed travel back: the grid lines within their period
+  // 1 / GridFreq, the Pulse Wave's fronts about the origin all of it, so that far along the
+  // flight they lie far behind and show nothing, as they do there in the whole travel. The
+  // mycelium's tubes come from a sine hash without a period, so its travel stays as it is.
   void SetFlightUniforms() const {
     const int scene = OptionIndex(mode);
     const bool forward = OptionIndex(cameraMode) != 0 &&

@@ -35,8 +35,8 @@ uniform float PulseShiftZ;
 #include "raymarch/calcLaplacian.glsl"
 #include "shading/wireframe.glsl"
 
-// Pseudo-random float in [0, 1) from a point; over whole cells it repeats every 100 cells along
-// each axis.
+// Pseudo-random float in [0, 1) from a point. Over whole cells it would repeat every 100 cells
+// along each axis in exact arithmetic only: in single precision it does not.
 float hash31(vec3 p) {
   p = fract(p * vec3(123.34, 456.21, 789.53));
   p += dot(p, p.yzx + 45.32);
@@ -67,19 +67,28 @@ vec3 branchDirection(float angle, float pitch) {
 // dens = Density, sm = Smooth, wob = Wobble, t = Time x Speed. A repeated scene's cell is
 // cellId = floor(p / spacing + 0.5), with its node at q = p - cellId x spacing = 0.
 
+// The network repeats every STRETCH_CELLS cells along z, the flight's axis: what it hashes takes a
+// cell's z within that stretch, 0 to 99, so that the cells past a stretch are its first cells
+// again, exactly, and the flight goes on across the travel the processor takes off without a cut.
+#define STRETCH_CELLS 100.0
+float cellInStretch(float z) { return z - STRETCH_CELLS * floor((z + 0.5) / STRETCH_CELLS); }
+
 // A node per cell, breathing, with half-links to its six neighbours where the link's hash allows.
 float mapNeuralNetwork(vec3 p, float spacing, float nSize, float tRad, float dens, float sm,
                        float t) {
   vec3 cellId = floor(p / spacing + 0.5);
   vec3 q = p - cellId * spacing;
-  float d = sdSphere(q, nSize * (1.0 + 0.15 * sin(t * 2.0 + hash31(cellId) * 6.2831)));
+  vec3 cellKey = vec3(cellId.xy, cellInStretch(cellId.z));
+  float d = sdSphere(q, nSize * (1.0 + 0.15 * sin(t * 2.0 + hash31(cellKey) * 6.2831)));
   for (int axis = 0; axis < 3; axis++) {
     for (int side = 0; side < 2; side++) {
       vec3 along = vec3(0.0);
       along[axis] = side == 0 ? -1.0 : 1.0;
-      vec3 neighbour = cellId + along;
-      // The same key from both ends of the link.
-      vec3 key = min(cellId, neighbour) * 100.0 + max(cellId, neighbour);
+      // The same key from both ends of the link: 100 x its lower cell plus its upper cell, the
+      // lower cell's z taken within the stretch.
+      vec3 lower = min(cellId, cellId + along);
+      lower.z = cellInStretch(lower.z);
+      vec3 key = lower * 100.0 + (lower + abs(along));
       if (hash31(key + float(axis) * 37.0) > dens) continue;
       vec3 e = along * spacing;
       float link = opSmoothUnion(sdCapsule(q, vec3(0.0), e * 0.5, tRad),

@@ -255,4 +255,26 @@ TEST_F(NullAxons, FlightTravelLosesWholeStretchesAndNothingElse) {
   }
 }
 
+// At the defaults the flight takes a stretch off when Time × Speed reaches 400: its camera, about
+// to look at cells 100 to 113, looks at cells 0 to 13 instead. Those must be the same cells, so the
+// two frames either side of that moment, one frame apart at the default "Speed" 0.3, change about
+// as much as two frames in the middle of the stretch do. (Every frame here is a fresh instance's
+// first, whose Time × Speed is Speed / 60.)
+TEST_F(NullAxons, FlightGoesOnAcrossTheStretchTakenOff) {
+  const Image content = temvo::host::gradient(kWidth, kHeight);
+  const double frameStep = 0.3 / 60.0;
+  auto pairChange = [&](int scene, double moment) {
+    auto at = [&](double sceneTime) {
+      return render(content, 1, {{"Mode", float(scene)}, {"Camera Mode", 1.0f}, {"Speed", float(sceneTime * 60.0)}});
+    };
+    return temvo::test::shareDiffering(at(moment - frameStep / 2.0), at(moment + frameStep / 2.0), 8);
+  };
+  for (int scene : {kNeuralNetwork, kPulseWave}) {
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    const double midStretch = pairChange(scene, 200.0);
+    const double acrossTheWrap = pairChange(scene, 400.0);
+    EXPECT_LE(acrossTheWrap, 1.5 * midStretch + 0.02) << "mid-stretch " << midStretch;
+  }
+}
+
 }  // namespace
