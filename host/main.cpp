@@ -2,13 +2,16 @@
 // runs frames through it, writing chosen frames as PNG. Exits non-zero after any GL error,
 // default-state difference or failed call.
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,12 @@ struct Size {
   int width = 0, height = 0;
 };
 
+// A value sent to a parameter with --set: the text as given, and the number it reads as.
+struct FloatSetting {
+  std::string name, text;
+  float value;
+};
+
 struct Options {
   std::string library;
   bool info = false;
@@ -43,7 +52,8 @@ struct Options {
   Pattern pattern = Pattern::Stage;
   std::optional<Size> size, alloc, viewport;
   std::optional<float> alpha;
-  std::vector<std::pair<std::string, std::string>> floats, texts;
+  std::vector<FloatSetting> floats;
+  std::vector<std::pair<std::string, std::string>> texts;
   int frames = 1;
   std::map<int, std::string> writes;
   std::string writeLast;
@@ -54,14 +64,45 @@ struct Options {
   std::exit(2);
 }
 
-Size parseSize(const std::string& text) {
-  Size size;
-  char x = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d", &size.width, &x, &size.height) != 3 || x != 'x' || size.width < 0 ||
-      size.height < 0) {
-    usage("bad size \"" + text + "\"");
+// Every number on the command line is read whole, with nothing after it, and must lie within its
+// type's range; anything else is a usage error that names the flag or parameter and the text.
+
+// A whole number of at least `least`, or nothing.
+std::optional<int> wholeNumber(const std::string& text, int least) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (*end != '\0' || errno == ERANGE || value < least || value > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(value);
+}
+
+int parseWholeNumber(const std::string& what, const std::string& text, int least) {
+  const std::optional<int> value = wholeNumber(text, least);
+  if (!value) usage(what + " wants a whole number of at least " + std::to_string(least) + ", got \"" + text + "\"");
+  return *value;
+}
+
+// A finite number within a float's range (one too small for it reads as 0).
+float parseNumber(const std::string& what, const std::string& text) {
+  double value = NAN;
+  if (!text.empty() && !std::isspace(static_cast<unsigned char>(text[0]))) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    if (*end != '\0') value = NAN;
   }
-  return size;
+  if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max())
+    usage(what + " wants a number, got \"" + text + "\"");
+  return static_cast<float>(value);
+}
+
+Size parseSize(const std::string& flag, const std::string& text) {
+  const size_t x = text.find('x');
+  const std::optional<int> width = wholeNumber(text.substr(0, x), 0);
+  const std::optional<int> height = x == std::string::npos ? std::nullopt : wholeNumber(text.substr(x + 1), 0);
+  if (!width || !height) usage(flag + " wants WxH in whole numbers, got \"" + text + "\"");
+  return {*width, *height};
 }
 
 std::pair<std::string, std::string> parseAssignment(const std::string& text) {
@@ -94,24 +135,25 @@ Options parseOptions(int argc, char** argv) {
       if (!pattern) usage("unknown pattern \"" + name + "\"");
       o.pattern = *pattern;
     } else if (arg == "--size") {
-      o.size = parseSize(value());
+      o.size = parseSize(arg, value());
     } else if (arg == "--alloc") {
-      o.alloc = parseSize(value());
+      o.alloc = parseSize(arg, value());
     } else if (arg == "--viewport") {
-      o.viewport = parseSize(value());
+      o.viewport = parseSize(arg, value());
     } else if (arg == "--alpha") {
-      o.alpha = std::stof(value());
+      o.alpha = parseNumber(arg, value());
     } else if (arg == "--set") {
-      o.floats.push_back(parseAssignment(value()));
+      const auto [name, text] = parseAssignment(value());
+      o.floats.push_back({name, text, parseNumber("--set \"" + name + "\"", text)});
     } else if (arg == "--text") {
       o.texts.push_back(parseAssignment(value()));
     } else if (arg == "--frames") {
-      o.frames = std::stoi(value());
+      o.frames = parseWholeNumber(arg, value(), 1);
     } else if (arg == "--write") {
       const std::string request = value();
       const size_t colon = request.find(':');
       if (colon == std::string::npos) usage("expected K:path.png, got \"" + request + "\"");
-      o.writes[std::stoi(request.substr(0, colon))] = request.substr(colon + 1);
+      o.writes[parseWholeNumber("--write's frame", request.substr(0, colon), 0)] = request.substr(colon + 1);
     } else if (arg == "--write-last") {
       o.writeLast = value();
     } else if (arg.rfind("--", 0) != 0 && o.library.empty()) {
@@ -175,10 +217,10 @@ bool checkParameterKinds(Library& library, const Options& o) {
     const uint32_t type = library.parameter(library.parameterIndex(name)).type;
     return type == FF_TYPE_TEXT || type == FF_TYPE_FILE;
   };
-  for (const auto& [name, value] : o.floats) {
-    if (takesText(name)) {
-      std::cerr << "temvo-host: \"" << name << "\" is a text parameter: set it with --text \"" << name
-                << "=" << value << "\"\n";
+  for (const FloatSetting& setting : o.floats) {
+    if (takesText(setting.name)) {
+      std::cerr << "temvo-host: \"" << setting.name << "\" is a text parameter: set it with --text \""
+                << setting.name << "=" << setting.text << "\"\n";
       return false;
     }
   }
@@ -219,7 +261,9 @@ bool run(Library& library, const Options& o) {
     std::cerr << "temvo-host: FF_INSTANTIATE_GL failed\n";
     return false;
   }
-  for (const auto& [name, value] : o.floats) check(instance.setParameter(name, std::stof(value)), "setting \"" + name + "\"");
+  for (const FloatSetting& setting : o.floats) {
+    check(instance.setParameter(setting.name, setting.value), "setting \"" + setting.name + "\"");
+  }
   for (const auto& [name, value] : o.texts) check(instance.setText(name, value.c_str()), "setting \"" + name + "\"");
 
   InputTexture input(frameImage(0), alloc.width, alloc.height);
@@ -238,8 +282,8 @@ bool run(Library& library, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Options options = parseOptions(argc, argv);
   try {
+    const Options options = parseOptions(argc, argv);
     GlContext context(options.forwardCompatible);
     echoLogs(true);
     Library library(options.library);
