@@ -145,14 +145,9 @@ void DetectionGrid::readBackInputGrid(const FFGLTextureStruct& input) {
   bool readable = input.Width != 0 && input.Height != 0;
   if (readable) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readbackFbo);
-    // Handle 0 leaves the framebuffer without an image; a name that is no texture cannot be
-    // attached at all.
-    readable = input.Handle == 0 || glIsTexture(input.Handle) == GL_TRUE;
-    if (readable) {
-      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                             input.Handle, 0);
-      readable = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
+    // Handle 0 leaves the framebuffer without an image.
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, input.Handle, 0);
+    readable = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   }
   if (!readable) {
     sizeGrid(0, 0);

@@ -31,11 +31,12 @@ class DetectionGrid {
   // Deletes all of it and forgets the sizes it was made for; harmless when repeated.
   void DeInitGL();
 
-  // The input's grid as RGBA bytes. A plain 8-bit RGBA input has only the grid's pixels gathered
-  // into the grid target and read back; any other (floating-point, sRGB, ...) has its content
-  // region read back whole and sampled on the processor, which gives the same bytes. An input
-  // without pixels, or one that cannot be read (Handle 0, a texture without storage, a name that
-  // is no texture), reads nothing and leaves an empty grid (0 x 0 cells), raising no GL error.
+  // The input's grid as RGBA bytes, the input as GetInputTexture hands it over (its Handle a
+  // texture or 0). A plain 8-bit RGBA input has only the grid's pixels gathered into the grid
+  // target and read back; any other (floating-point, sRGB, ...) has its content region read back
+  // whole and sampled on the processor, which gives the same bytes. An input without pixels, or
+  // one that cannot be read (Handle 0, a texture without storage), reads nothing and leaves an
+  // empty grid (0 x 0 cells), raising no GL error.
   // Expects the host's default state (texture unit 0 active) and hands it back; the framebuffer
   // bindings, the viewport, dithering and the textures and sampler bound on the units the gather
   // uses (0 and 1) are restored as they were.

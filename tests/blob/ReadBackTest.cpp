@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "BlobDetector.h"
 #include "DetectionGrid.h"
+#include "FFGLPlugin.h"
 #include "GridFixture.h"
 #include "host/GlObjects.h"
 #include "host/GlState.h"
@@ -77,8 +80,8 @@ TEST_F(ReadBackTest, InputWithoutPixelsReadsNothing) {
   }
 }
 
-// Handle 0, a texture without storage and a name that is no texture: the grid is empty, so no
-// blob is found even with "Invert" on, and no GL error is left.
+// Handle 0, a texture without storage and a name that is no texture, each taken as a frame takes
+// its input: the grid is empty, so no blob is found even with "Invert" on, and no GL error is left.
 TEST_F(ReadBackTest, UnreadableInputReadsNothing) {
   const InputTexture input(content(40, 30));
   GLuint withoutStorage = 0, noTexture = 0;
@@ -92,7 +95,11 @@ TEST_F(ReadBackTest, UnreadableInputReadsNothing) {
     ASSERT_EQ(grid.gridCols(), 16);
     FFGLTextureStruct unreadable = input.ffgl();
     unreadable.Handle = handle;
-    grid.readBackInputGrid(unreadable);
+    FFGLTextureStruct* inputs[] = {&unreadable};
+    const ProcessOpenGLStruct frame{1, inputs, 0};
+    const std::optional<FFGLTextureStruct> taken = GetInputTexture(&frame);
+    ASSERT_TRUE(taken);
+    grid.readBackInputGrid(*taken);
     EXPECT_EQ(grid.gridCols(), 0);
     EXPECT_EQ(grid.gridRows(), 0);
     BlobDetector detector;
